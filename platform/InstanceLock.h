@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The single-instance lock: an exclusive lock on a file, held for the life of the program.
+#pragma once
+
+#include <string>
+
+class InstanceLock
+{
+public:
+    enum class Result
+    {
+        Acquired,
+        HeldElsewhere, // another copy runs
+        Failed         // the lock file could not be made; the caller decides whether to go on
+    };
+
+    InstanceLock() = default;
+    ~InstanceLock() { Release(); }
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // Creates the file's folder and the file when missing, then takes the lock without waiting.
+    Result Acquire(const std::string& path);
+    void Release();
+
+private:
+    int m_fd = -1;
+};
