@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the intrusive list: linking order, unlinking, erasing during traversal and deleting.
 #include "shell/iObjList.h"
+#include "shell/iFloatText.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,21 @@ TEST(iObjList, EraseDuringTraversalAndDeleteAll)
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.Begin(), list.End());
     EXPECT_EQ(--list.End(), list.End());
+}
+
+TEST(iObjList, FloatTextsStartUnlinkedAndGoWithTheirText)
+{
+    iObjList<iFloatText> texts;
+    iFloatText* text = new iFloatText(2 << 16, iString(u"+250 gold"), iPoint(40, 20));
+    EXPECT_FALSE(text->IsLinked());
+    EXPECT_EQ(text->fade, 0);
+    EXPECT_EQ(text->pos, iPoint(40, 20));
+    texts.PushBack(text);
+    texts.PushBack(new iFloatText(1 << 16, iString(u"Luck!"), iPoint()));
+    EXPECT_EQ(texts.First()->text, u"+250 gold");
+    EXPECT_EQ(texts.Last()->timeLeft, 1 << 16);
+    texts.DeleteAll(); // the sanitizer build checks that the texts are released
+    EXPECT_EQ(texts.GetCount(), 0);
 }
 
 } // namespace
