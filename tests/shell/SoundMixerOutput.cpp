@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// End to end: a sound played through the mixer on SDL's disk audio driver reaches the output file unchanged.
+#include "kdmlib/iSoundMixer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace {
+
+std::vector<int16_t> ReadSamples(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(bytes.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = int16_t(uint16_t(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8));
+    }
+    return samples;
+}
+
+// What the mixer makes of the sound, mixed on the fake device.
+std::vector<int16_t> Expected(const std::vector<int8_t>& sound)
+{
+    auto* device = new FakeAudioDevice;
+    iSoundMixer mixer{std::unique_ptr<AudioDevice>(device)};
+    mixer.Start();
+    mixer.SetMasterVolume(200);
+    mixer.Play(sound.data(), uint32_t(sound.size()), false);
+    return device->Pull(sound.size() + 2000);
+}
+
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            m_old = old;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() { setenv(m_name, m_old.c_str(), 1); }
+
+private:
+    const char* m_name;
+    std::string m_old;
+};
+
+} // namespace
+
+TEST(SoundMixerOutput, PlayedSoundReachesTheDiskDriver)
+{
+    const char* home = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(home, nullptr);
+    std::filesystem::create_directories(home);
+    const std::filesystem::path file = std::filesystem::path(home) / "mixer-output.raw";
+    std::filesystem::remove(file);
+    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    const ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+
+    std::vector<int8_t> sound(3000);
+    for (size_t i = 0; i < sound.size(); ++i) {
+        sound[i] = int8_t(i % 2 ? 1 + i % 100 : -1 - int(i % 120)); // never 0, so its start shows
+    }
+    const std::vector<int16_t> expected = Expected(sound);
+
+    iSoundMixer mixer;
+    ASSERT_TRUE(mixer.Start());
+    mixer.SetMasterVolume(200);
+    ASSERT_EQ(mixer.Play(sound.data(), uint32_t(sound.size()), false), 0);
+    std::vector<int16_t> written;
+    size_t start = 0;
+    for (int wait = 0; wait < 100; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        written = ReadSamples(file);
+        start =
+            size_t(std::find_if(written.begin(), written.end(), [](int16_t s) { return s != 0; }) - written.begin());
+        if (start + expected.size() <= written.size()) {
+            break;
+        }
+    }
+    mixer.Stop();
+    ASSERT_LE(start + expected.size(), written.size()) << "the disk driver wrote too little";
+    EXPECT_EQ(start % kAudioBlockSamples, 0u); // a sound starts with a block
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), written.begin() + long(start)));
+    std::filesystem::remove(file);
+}
