@@ -5,21 +5,48 @@
 #include "world/FileFormats.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "the keystream block is stored in host order");
 
 namespace {
 
-constexpr uint32_t Rotl(uint32_t v, int n)
+template <typename Word> constexpr Word Rotl(Word v, int n)
 {
     return (v << n) | (v >> (32 - n));
 }
 
-void QuarterRound(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d)
+// Four keystream blocks are computed side by side, one per vector lane.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+
+template <typename Word> void QuarterRound(Word& a, Word& b, Word& c, Word& d)
 {
     b ^= Rotl(a + d, 7);
     c ^= Rotl(b + a, 9);
     d ^= Rotl(c + b, 13);
     a ^= Rotl(d + c, 18);
+}
+
+// Six double rounds of the Salsa20 core, then the word-wise addition of the input.
+template <typename Word> void Salsa12(Word x[16], const Word input[16])
+{
+    for (int i = 0; i < 16; ++i)
+        x[i] = input[i];
+    for (int round = 0; round < 6; ++round) {
+        // Columns.
+        QuarterRound(x[0], x[4], x[8], x[12]);
+        QuarterRound(x[5], x[9], x[13], x[1]);
+        QuarterRound(x[10], x[14], x[2], x[6]);
+        QuarterRound(x[15], x[3], x[7], x[11]);
+        // Rows.
+        QuarterRound(x[0], x[1], x[2], x[3]);
+        QuarterRound(x[5], x[6], x[7], x[4]);
+        QuarterRound(x[10], x[11], x[8], x[9]);
+        QuarterRound(x[15], x[12], x[13], x[14]);
+    }
+    for (int i = 0; i < 16; ++i)
+        x[i] += input[i];
 }
 
 // Zeroes memory in a way the optimiser may not drop, since key material must not linger.
@@ -47,47 +74,62 @@ void iCipherState::SetKey(const uint32_t key[4])
     m_state[7] = kCipherNonce[1];
     m_state[8] = 0;
     m_state[9] = 0;
-    m_left = 0;
+    m_left = m_filled = 0;
 }
 
-void iCipherState::NextBlock()
+void iCipherState::NextBlocks(int blocks)
 {
-    uint32_t x[16];
-    std::memcpy(x, m_state, sizeof(x));
-    for (int round = 0; round < 6; ++round) {
-        // Column round.
-        QuarterRound(x[0], x[4], x[8], x[12]);
-        QuarterRound(x[5], x[9], x[13], x[1]);
-        QuarterRound(x[10], x[14], x[2], x[6]);
-        QuarterRound(x[15], x[3], x[7], x[11]);
-        // Row round.
-        QuarterRound(x[0], x[1], x[2], x[3]);
-        QuarterRound(x[5], x[6], x[7], x[4]);
-        QuarterRound(x[10], x[11], x[8], x[9]);
-        QuarterRound(x[15], x[12], x[13], x[14]);
+    if (blocks == 1) {
+        uint32_t x[16];
+        Salsa12(x, m_state);
+        // The block is the 16 words in little-endian order, which is the host's order.
+        std::memcpy(m_block, x, 64);
+        SecureZero(x, sizeof(x));
+    } else {
+        Lanes input[16], x[16];
+        for (int i = 0; i < 16; ++i)
+            input[i] = Lanes{} + m_state[i];
+        // Lane j runs block counter + j, carrying from the low word into the high word.
+        for (uint32_t j = 0; j < 4; ++j) {
+            const uint32_t low = m_state[8] + j;
+            input[8][j] = low;
+            input[9][j] = m_state[9] + (low < m_state[8] ? 1 : 0);
+        }
+        Salsa12(x, input);
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 16; ++i) {
+                const uint32_t word = x[i][j];
+                std::memcpy(m_block + 64 * j + 4 * i, &word, 4);
+            }
+        SecureZero(x, sizeof(x));
+        SecureZero(input, sizeof(input));
     }
-    for (int i = 0; i < 16; ++i) {
-        const uint32_t w = x[i] + m_state[i];
-        m_block[4 * i + 0] = static_cast<uint8_t>(w);
-        m_block[4 * i + 1] = static_cast<uint8_t>(w >> 8);
-        m_block[4 * i + 2] = static_cast<uint8_t>(w >> 16);
-        m_block[4 * i + 3] = static_cast<uint8_t>(w >> 24);
-    }
-    SecureZero(x, sizeof(x));
-    m_left = 64;
-    if (++m_state[8] == 0)
-        ++m_state[9];
+    m_filled = m_left = 64 * blocks;
+    const uint64_t counter = (uint64_t{m_state[9]} << 32 | m_state[8]) + static_cast<uint64_t>(blocks);
+    m_state[8] = static_cast<uint32_t>(counter);
+    m_state[9] = static_cast<uint32_t>(counter >> 32);
 }
 
 void iCipherState::Apply(uint8_t* buffer, uint32_t length)
 {
     while (length > 0) {
         if (m_left == 0)
-            NextBlock();
+            NextBlocks(length >= 256 ? 4 : 1);
         const uint32_t run = std::min<uint32_t>(length, static_cast<uint32_t>(m_left));
-        const uint8_t* key = m_block + (64 - m_left);
-        for (uint32_t i = 0; i < run; ++i)
-            buffer[i] ^= key[i];
+        const uint8_t* key = m_block + (m_filled - m_left);
+        if (run % 8 == 0) {
+            // Runs of whole 8-byte words (every full block): XOR a word at a time.
+            for (uint32_t i = 0; i < run; i += 8) {
+                uint64_t b, k;
+                std::memcpy(&b, buffer + i, 8);
+                std::memcpy(&k, key + i, 8);
+                b ^= k;
+                std::memcpy(buffer + i, &b, 8);
+            }
+        } else {
+            for (uint32_t i = 0; i < run; ++i)
+                buffer[i] ^= key[i];
+        }
         buffer += run;
         length -= run;
         m_left -= static_cast<int32_t>(run);
@@ -98,7 +140,7 @@ void iCipherState::Wipe()
 {
     SecureZero(m_block, sizeof(m_block));
     SecureZero(m_state, sizeof(m_state));
-    m_left = 0;
+    m_left = m_filled = 0;
 }
 
 uint32_t MixKeyWord(uint32_t a, uint32_t b)

@@ -21,10 +21,12 @@ public:
     void Wipe();
 
 private:
-    void NextBlock();
+    // Computes the next `blocks` keystream blocks (1 or 4) into m_block and advances the counter.
+    void NextBlocks(int blocks);
 
-    int32_t m_left = 0;
-    uint8_t m_block[64];
+    int32_t m_left = 0; // keystream bytes not yet used, at the end of the filled part of m_block
+    int32_t m_filled = 0;
+    uint8_t m_block[256];
     uint32_t m_state[16];
 };
 

@@ -90,6 +90,19 @@ TEST(CipherState, KeystreamContinuesAcrossCallsAndBlocks)
     EXPECT_NE(Hex(whole.data(), 64), Hex(whole.data() + 64, 64)); // block 1 is a new block
 }
 
+TEST(CipherState, FourBlocksAtOnceGiveTheSameKeystream)
+{
+    const uint32_t key[4] = {9, 8, 7, 6};
+    std::vector<uint8_t> whole(1000, 0), pieces(1000, 0);
+    iCipherState a, b;
+    a.SetKey(key);
+    b.SetKey(key);
+    a.Apply(whole.data(), 1000); // long runs take four blocks at a time
+    for (size_t at = 0; at < 1000; at += 10)
+        b.Apply(pieces.data() + at, 10); // short runs one block at a time
+    EXPECT_EQ(whole, pieces);
+}
+
 // Stored files depend on every value and step of the cipher: this fixes its output.
 TEST(CipherBuffer, OutputIsStable)
 {
