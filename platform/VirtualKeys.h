@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vk {
@@ -46,7 +47,7 @@ enum class HardwareKey : uint8_t
     Count
 };
 
-using HardwareKeyList = std::array<uint16_t, static_cast<size_t>(HardwareKey::Count)>;
+using HardwareKeyList = std::array<uint16_t, static_cast<std::size_t>(HardwareKey::Count)>;
 
 // Arrows for the directions, Z / X / C for the three buttons, Escape for Start.
 constexpr HardwareKeyList DefaultHardwareKeys()
