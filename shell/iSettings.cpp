@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's options, key functions and start-up switches, and the settings file that keeps them.
+#include "shell/iSettings.h"
+
+#include "kdmlib/iFileI.h"
+#include "kdmlib/iFileSystem.h"
+#include "kdmlib/iFolders.h"
+#include "kdmlib/iSafeWriter.h"
+#include "shell/iDynBuffer.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+iSettings gSettings;
+
+namespace {
+
+struct OptionRange
+{
+    int32_t min;
+    int32_t max;
+    int32_t byDefault;
+};
+
+constexpr std::array<OptionRange, iSettings::OptionCount> cOptionRanges = {{
+    {0, 10, 5}, // sound volume
+    {0, 4, 0},  // display gamma
+    {0, 4, 2},  // map scroll speed
+    {0, 4, 2},  // hero speed
+    {0, 4, 2},  // combat speed
+    {0, 1, 0},  // quick combat
+    {0, 1, 1},  // show hero reminder
+    {0, 1, 0},  // left hand mode
+    {0, 1, 0},  // show map grid
+    {0, 1, 1},  // show combat grid
+    {0, 1, 1},  // show travel points
+    {0, 1, 1},  // smoothed survey map
+    {0, 1, 0},  // 4x survey map scale
+}};
+
+constexpr std::array<int32_t, iSettings::KeyFunctionCount> cDefaultKeys = {0, 5, 6, 7, iSettings::cNoKey};
+
+// The first n bytes of the file at path into body; false when the file cannot be read or is shorter.
+bool ReadFileHead(const iString& path, uint32_t n, iDynBuffer& body)
+{
+    const std::unique_ptr<iFileI> file = OpenReadFile(path);
+    if (!file || file->GetSize() < n) {
+        return false;
+    }
+    body.Reset(n, 0);
+    if (file->Read(body.GetData(), n) != n) {
+        return false;
+    }
+    body.SetSize(n);
+    return true;
+}
+
+bool WriteFileSafely(const iString& path, const iDynBuffer& body)
+{
+    // The file's folder may be missing on a first start or after the user removed it.
+    const size_t slash = path.View().rfind(u'/');
+    if (slash != std::u16string_view::npos && slash > 0) {
+        const iString folder = path.Left(static_cast<uint32_t>(slash));
+        if (!IsDirectory(folder)) {
+            CreateDir(folder);
+        }
+    }
+    const std::unique_ptr<iSafeWriter> file = CreateWriteFile(path);
+    return file && file->Write(body.GetData(), body.GetSize()) == body.GetSize() && file->Commit();
+}
+
+} // namespace
+
+iSettings::~iSettings()
+{
+    Save();
+}
+
+bool iSettings::Load(const iString& commandLine)
+{
+    return Load(commandLine, GetFolder(iFolder::User).Concat(cFileName));
+}
+
+bool iSettings::Load(const iString& commandLine, const iString& path)
+{
+    SetDefaults();
+    ApplySwitches(commandLine);
+    m_path = path;
+    ReadFile();
+    m_loaded = true;
+    return true;
+}
+
+void iSettings::SetDefaults()
+{
+    for (int32_t i = 0; i < OptionCount; ++i) {
+        m_options[i] = cOptionRanges[i].byDefault;
+    }
+    m_keys = cDefaultKeys;
+    m_fogOfWar = true;
+    m_showEnemyTurn = false;
+    m_mapSpriteFile = false;
+    m_noSound = false;
+}
+
+// The line is cut before every "--" after a piece's first character; each piece, trimmed, must equal a
+// switch exactly. Text before the first "--" thus spoils the first piece.
+void iSettings::ApplySwitches(const iString& commandLine)
+{
+    const iString dashes(u"--");
+    const uint32_t length = commandLine.Length();
+    uint32_t start = 0;
+    while (start < length) {
+        const int32_t next = commandLine.Find(dashes, start + 1);
+        const uint32_t end = next < 0 ? length : static_cast<uint32_t>(next);
+        iString piece = commandLine.Mid(start, end - start);
+        piece.Trim();
+        if (piece == u"--show_enemy_turn") {
+            m_showEnemyTurn = true;
+        } else if (piece == u"--disable_fow") {
+            m_fogOfWar = false;
+        } else if (piece == u"--no_sound") {
+            m_noSound = true;
+        } else if (piece == u"--map_sprite_file") {
+            m_mapSpriteFile = true;
+        }
+        start = end;
+    }
+}
+
+// All or nothing: a file that is missing, shorter than the record or not ours leaves the defaults.
+void iSettings::ReadFile()
+{
+    iDynBuffer body;
+    if (!ReadFileHead(m_path, cFileSize, body)) {
+        return;
+    }
+    uint32_t magic = 0;
+    std::array<int32_t, OptionCount> options{};
+    std::array<int32_t, KeyFunctionCount> keys{};
+    body.ReadValue(magic);
+    body.Read(options.data(), OptionCount, sizeof(int32_t));
+    body.Read(keys.data(), KeyFunctionCount, sizeof(int32_t));
+    if (body.HasReadError() || magic != cFileMagic) {
+        return;
+    }
+    for (int32_t i = 0; i < OptionCount; ++i) {
+        Set(i, options[i]);
+    }
+    for (int32_t k = 0; k < KeyFunctionCount; ++k) {
+        SetKey(k, keys[k]);
+    }
+}
+
+bool iSettings::Save() const
+{
+    if (!m_loaded) {
+        return false;
+    }
+    iDynBuffer body(cFileSize, 0);
+    body.WriteValue(cFileMagic);
+    body.Write(m_options.data(), OptionCount, sizeof(int32_t));
+    body.Write(m_keys.data(), KeyFunctionCount, sizeof(int32_t));
+    return WriteFileSafely(m_path, body);
+}
+
+void iSettings::Set(int32_t index, int32_t value)
+{
+    if (index >= 0 && index < OptionCount) {
+        m_options[index] = std::clamp(value, cOptionRanges[index].min, cOptionRanges[index].max);
+    } else if (index >= cKeyFunctionBase && index < cKeyFunctionBase + KeyFunctionCount) {
+        SetKey(index - cKeyFunctionBase, value);
+    }
+}
+
+int32_t iSettings::Get(int32_t index) const
+{
+    if (index >= 0 && index < OptionCount) {
+        return m_options[index];
+    }
+    if (index >= cKeyFunctionBase && index < cKeyFunctionBase + KeyFunctionCount) {
+        return m_keys[index - cKeyFunctionBase];
+    }
+    return 0;
+}
+
+int32_t iSettings::GetKey(int32_t function) const
+{
+    return function >= 0 && function < KeyFunctionCount ? m_keys[function] : cNoKey;
+}
+
+void iSettings::SetKey(int32_t function, int32_t key)
+{
+    if (function >= 0 && function < KeyFunctionCount) {
+        m_keys[function] = key >= cNoKey && key <= cLastKey ? key : cNoKey;
+    }
+}
