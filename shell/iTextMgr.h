@@ -10,12 +10,6 @@ inline constexpr int32_t TEXT_COUNT = 1470;
 // The text with the given number; the empty text for a number outside the table.
 const char16_t* GameText(int32_t id);
 
-// Characters the game's fonts can draw: ASCII from the space to '}' and the 64 basic Cyrillic letters.
-constexpr bool IsDrawableTextChar(char32_t c)
-{
-    return (c >= 0x20 && c <= 0x7D) || (c >= 0x410 && c <= 0x44F);
-}
-
 // Numbers of the texts that are chosen by a game value. Callers pass values inside the ranges noted.
 
 // Key function 0-4 (help mode, hand mode, survey map, minimize, screenshot).

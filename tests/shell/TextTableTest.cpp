@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the game text table: completeness, quoted texts, drawable characters and format directives.
+#include "kdmlib/iFontFormat.h"
 #include "shell/iTextMgr.h"
 
 #include <gtest/gtest.h>
@@ -96,23 +97,12 @@ TEST(TextTable, NumbersOutsideTheTableGiveTheEmptyText)
     }
 }
 
-TEST(TextTable, DrawableCharacterSet)
-{
-    EXPECT_TRUE(IsDrawableTextChar(U' '));
-    EXPECT_TRUE(IsDrawableTextChar(U'}'));
-    EXPECT_TRUE(IsDrawableTextChar(U'\u0410'));
-    EXPECT_TRUE(IsDrawableTextChar(U'\u044F'));
-    for (char32_t c : {U'\n', U'\r', U'\t', U'~', U'\x7F', U'\u00E9', U'\u0401', U'\u0451', U'\u2013', U'\u2019',
-                       U'\u201C', U'\u040F', U'\u0450'}) {
-        EXPECT_FALSE(IsDrawableTextChar(c)) << static_cast<uint32_t>(c);
-    }
-}
-
+// A line break, a tab or any character without a glyph in the fonts' repertoire fails here.
 TEST(TextTable, TextsHoldOnlyDrawableCharactersOnOneLine)
 {
     for (int32_t id = 0; id < TEXT_COUNT; ++id) {
         for (char16_t c : Text(id)) {
-            EXPECT_TRUE(IsDrawableTextChar(c)) << "text " << id << " holds U+" << std::hex << static_cast<int>(c);
+            EXPECT_GE(FontGlyphIndex(c), 0) << "text " << id << " holds U+" << std::hex << static_cast<int>(c);
         }
     }
 }

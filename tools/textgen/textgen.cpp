@@ -5,6 +5,7 @@
 // Lines starting with '#' and blank lines are comments. Entries must be numbered 0, 1, 2, ... without gaps,
 // and every text may hold only characters the game's fonts can draw. Any fault stops the build with the
 // file and line named, so a broken translation never reaches the game.
+#include "kdmlib/iFontFormat.h"
 #include "shell/iTextMgr.h"
 
 #include <cstdio>
@@ -69,7 +70,7 @@ std::optional<std::string> ToLiteral(const std::string& text, std::string& error
             error = "malformed UTF-8";
             return std::nullopt;
         }
-        if (!IsDrawableTextChar(*cp)) {
+        if (*cp > 0xFFFF || FontGlyphIndex(static_cast<char16_t>(*cp)) < 0) {
             char buf[64];
             std::snprintf(buf, sizeof buf, "character U+%04X cannot be drawn by the game's fonts",
                           static_cast<unsigned>(*cp));
