@@ -33,7 +33,8 @@ public:
 
     explicit iDynBuffer(uint32_t capacity = 0, uint32_t step = cDefaultStep);
 
-    // Drops the block: position, capacity and size mark become 0 and the read-error flag is cleared.
+    // Drops the block: position, capacity and size mark become 0, the read-error flag is cleared and the
+    // step stays.
     void Free();
     // Free, then a new zeroed block of capacity bytes (none for 0); a step of 0 means the default.
     void Reset(uint32_t capacity, uint32_t step);
@@ -42,7 +43,8 @@ public:
     // Makes room for n bytes at the position.
     void Reserve(uint32_t n);
 
-    // Writes count x size bytes at the position; returns count, or 0 for a null source or an empty write.
+    // Writes count x size bytes at the position; returns count, or 0 (nothing written) for a null source,
+    // an empty write or one whose end would lie past 4 GiB.
     uint32_t Write(const void* source, uint32_t count, uint32_t size);
     // Reads count x size bytes from the position; returns count, or 0 when nothing was read.
     uint32_t Read(void* destination, uint32_t count, uint32_t size);
