@@ -134,10 +134,15 @@ void FakeAudioDevice::Close()
 
 std::vector<int16_t> FakeAudioDevice::Pull(size_t count)
 {
-    std::vector<int16_t> out;
-    if (m_open) {
-        out.resize(count);
-        m_feed.Fill(out.data(), count);
-    }
+    std::vector<int16_t> out(m_open ? count : 0);
+    Pull(out.data(), out.size());
     return out;
+}
+
+bool FakeAudioDevice::Pull(int16_t* out, size_t count)
+{
+    if (m_open) {
+        m_feed.Fill(out, count);
+    }
+    return m_open;
 }

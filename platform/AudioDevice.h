@@ -75,6 +75,8 @@ public:
 
     // The next `count` samples of the output; empty while closed.
     std::vector<int16_t> Pull(size_t count);
+    // The same into a buffer; false (and the buffer untouched) while closed.
+    bool Pull(int16_t* out, size_t count);
 
     bool available = true; // false: Open and Probe fail, as with no sound card
     int opens = 0;

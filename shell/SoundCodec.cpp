@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -47,14 +48,10 @@ struct iPredictFilter
     // Adapts the weights to the last residual and returns the prediction of the next sample.
     int32_t Predict()
     {
-        if (error < 0) {
-            for (int i = 0; i < 8; ++i) {
-                qm[i] -= dx[i];
-            }
-        } else if (error > 0) {
-            for (int i = 0; i < 8; ++i) {
-                qm[i] += dx[i];
-            }
+        // The weights step by dx toward the sign of the last residual; without a branch, which noise mispredicts.
+        const uint32_t sign = uint32_t((error > 0) - (error < 0));
+        for (int i = 0; i < 8; ++i) {
+            qm[i] += dx[i] * sign;
         }
         uint32_t s = kBias;
         for (int i = 0; i < 8; ++i) {
@@ -131,16 +128,17 @@ private:
     {
         const size_t byte = static_cast<size_t>(m_pos >> 3);
         uint64_t w = 0;
-        if (byte + 5 <= m_size) {
-            for (size_t i = 0; i < 5; ++i) {
-                w = (w << 8) | m_data[byte + i];
+        if (byte + 8 <= m_size) {
+            std::memcpy(&w, m_data + byte, 8);
+            if constexpr (std::endian::native == std::endian::little) {
+                w = __builtin_bswap64(w);
             }
         } else {
-            for (size_t i = 0; i < 5; ++i) {
+            for (size_t i = 0; i < 8; ++i) {
                 w = (w << 8) | (byte + i < m_size ? m_data[byte + i] : 0u);
             }
         }
-        return static_cast<uint32_t>(w >> (8 - (m_pos & 7)));
+        return static_cast<uint32_t>((w << (m_pos & 7)) >> 32);
     }
 
     const uint8_t* m_data;
