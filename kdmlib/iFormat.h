@@ -2,8 +2,10 @@
 // Type-checked printf-style formatting over UTF-16: each argument carries its kind, each directive is checked.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 class iString;
@@ -52,6 +54,10 @@ struct iFormatArg
     // A null text formats as an empty text.
     iFormatArg(const char16_t* value);
     iFormatArg(const iString& value);
+    iFormatArg(std::u16string_view value)
+        : kind(Kind::Text), text(value.data()), textLength(uint32_t(std::min<size_t>(value.size(), UINT32_MAX)))
+    {
+    }
 };
 
 // Largest number of characters a formatted text holds; longer output is cut there.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,9 +34,15 @@ iSafeWriter::iSafeWriter(const iString& path) : m_path(path.ToUtf8())
             break;
     }
     if (m_fd < 0) {
+        const int error = errno;
         m_temp.clear();
-        Fail(errno);
+        Fail(error);
+        return;
     }
+    // A replaced file keeps its permissions (a settings file the user made private stays private).
+    struct stat old;
+    if (stat(m_path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        fchmod(m_fd, old.st_mode & 07777);
 }
 
 iSafeWriter::~iSafeWriter()

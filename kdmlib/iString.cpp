@@ -2,6 +2,8 @@
 // iString: byte-level assignment, concatenation, search, formatting and UTF-8 conversion.
 #include "kdmlib/iString.h"
 
+#include "platform/DebugOutput.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -63,10 +65,25 @@ int32_t iString::Find(const iString& other, uint32_t start) const
     return at == std::u16string_view::npos ? -1 : int32_t(at);
 }
 
+namespace {
+
+// Formats into buffer (cFormatLimit + 1 cells), terminated. A format that does not match its arguments is a
+// programming or translation fault: it is shown on the debug console, and the text keeps the directive.
+iFormatResult FormatChecked(char16_t* buffer, const char16_t* format, std::span<const iFormatArg> args)
+{
+    const iFormatResult result = FormatText(buffer, cFormatLimit, format, args);
+    buffer[result.length] = 0;
+    if (!result.ok)
+        DebugOutput("$$$ format does not match its arguments: " + iString(format).ToUtf8() + "\n");
+    return result;
+}
+
+} // namespace
+
 bool iString::FormatV(const char16_t* format, std::span<const iFormatArg> args)
 {
     char16_t buffer[cFormatLimit + 1];
-    const iFormatResult result = FormatText(buffer, cFormatLimit, format, args);
+    const iFormatResult result = FormatChecked(buffer, format, args);
     Assign(buffer, result.length);
     return result.ok;
 }
@@ -74,8 +91,7 @@ bool iString::FormatV(const char16_t* format, std::span<const iFormatArg> args)
 uint32_t iString::AppendFormatV(const char16_t* format, std::span<const iFormatArg> args)
 {
     char16_t buffer[cFormatLimit + 1];
-    const iFormatResult result = FormatText(buffer, cFormatLimit, format, args);
-    buffer[result.length] = 0;
+    FormatChecked(buffer, format, args);
     Insert(buffer, m_length);
     return m_length;
 }

@@ -56,7 +56,10 @@ public:
     static iString FromUtf8(std::string_view text);
 
     friend bool operator==(const iString& a, const iString& b) { return a.View() == b.View(); }
-    friend bool operator==(const iString& a, const char16_t* b) { return a.View() == std::u16string_view(b); }
+    friend bool operator==(const iString& a, const char16_t* b)
+    {
+        return b ? a.View() == std::u16string_view(b) : a.Empty();
+    }
     friend std::strong_ordering operator<=>(const iString& a, const iString& b) { return a.View() <=> b.View(); }
 };
 

@@ -76,6 +76,14 @@ TEST(SafeWriter, CommitReplacesTheFile)
     umask(mask);
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
     EXPECT_EQ(info.st_size, 0);
+
+    // A replaced file keeps its own mode.
+    ASSERT_EQ(chmod(folder.Path("fresh.bin").c_str(), 0600), 0);
+    writer = CreateWriteFile(folder.Wide("fresh.bin"));
+    ASSERT_NE(writer, nullptr);
+    EXPECT_TRUE(writer->Commit());
+    ASSERT_EQ(stat(folder.Path("fresh.bin").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST(SafeWriter, WithoutCommitTheOldFileStays)

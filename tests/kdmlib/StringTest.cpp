@@ -193,6 +193,8 @@ TEST(String, CopyAndMove)
     b = std::move(c);
     EXPECT_EQ(b, u"hello");
     EXPECT_LT(iString(u"abc"), iString(u"abd"));
+    EXPECT_TRUE(iString() == static_cast<const char16_t*>(nullptr));
+    EXPECT_FALSE(iString(u"a") == static_cast<const char16_t*>(nullptr));
 }
 
 TEST(String, FormatDirectives)
@@ -233,6 +235,7 @@ TEST(String, FormatDirectives)
         {iString(u"#I%04X", 0x2F), u"#I002F"},
         {iString(u"%s", static_cast<const char16_t*>(nullptr)), u""},
         {iString(u"%d", uint8_t(200)), u"200"},
+        {iString(u"%s|%s", std::u16string_view(u"view"), std::u16string(u"std")), u"view|std"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8(c.got), Utf8(iString(c.want)));
