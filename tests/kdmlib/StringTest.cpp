@@ -81,7 +81,8 @@ TEST(String, AssignFromItself)
     iString s(u"0123456789abcdefghij");
     s.Assign(s.CStr() + 10, 5);
     EXPECT_EQ(s, u"abcde");
-    s = s;
+    const iString& same = s;
+    s = same;
     EXPECT_EQ(s, u"abcde");
     s.Append(s);
     EXPECT_EQ(s, u"abcdeabcde");
