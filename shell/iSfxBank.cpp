@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr uint32_t kMaxSounds = 0x10000; // sounds are picked by the low 16 bits of an index
+// Sounds are picked by the low 16 bits of an index, and 0xFFFF always means no sound.
+constexpr uint32_t kMaxSounds = SoundId::None;
 constexpr uint32_t kInitialBuffer = 16384;
 constexpr uint32_t kEntryHeader = 8;
 

@@ -156,7 +156,6 @@ TEST_F(SoundBankTest, CorruptFilesAreRefused)
         {"empty", {}},
         {"short count", {3, 0}},
         {"count past the file", with(0, 4)},
-        {"count past the index range", with(0, 0x10001)},
         {"huge count", with(0, 0xFFFFFFFF)},
         {"entry header cut", Bytes(good.begin(), good.begin() + 10)},
         {"packed data cut", Bytes(good.begin(), good.end() - 1)},
@@ -176,6 +175,20 @@ TEST_F(SoundBankTest, CorruptFilesAreRefused)
     // An empty bank is a valid file.
     EXPECT_TRUE(bank.Open(WriteFile("none.sfx", SoundFile(0))));
     EXPECT_EQ(bank.Load(0), -1);
+}
+
+TEST_F(SoundBankTest, SoundIdFFFFIsNeverASound)
+{
+    // The last case leaves a full bank of empty sounds (0 samples, 0 bytes) open.
+    for (uint32_t count : {0x10000u, 0xFFFFu}) {
+        Bytes bytes;
+        PutU32(bytes, count);
+        bytes.resize(4 + size_t(count) * 8);
+        EXPECT_EQ(bank.Open(WriteFile("many.sfx", bytes)), count == 0xFFFF) << count;
+    }
+    EXPECT_EQ(bank.Load(0xFFFE), 0);
+    EXPECT_EQ(bank.Load(0xFFFF), -1);
+    EXPECT_EQ(bank.Play(SoundId::None, true), -1);
 }
 
 TEST_F(SoundBankTest, FileCutAfterOpeningDecodesToSilence)
