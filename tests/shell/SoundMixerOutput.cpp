@@ -24,6 +24,11 @@ std::vector<int16_t> ReadSamples(const std::filesystem::path& path)
     return samples;
 }
 
+size_t FirstNonZero(const std::vector<int16_t>& samples)
+{
+    return size_t(std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) - samples.begin());
+}
+
 // What the mixer makes of the sound, mixed on the fake device.
 std::vector<int16_t> Expected(const std::vector<int8_t>& sound)
 {
@@ -74,18 +79,17 @@ TEST(SoundMixerOutput, PlayedSoundReachesTheDiskDriver)
     ASSERT_TRUE(mixer.Start());
     mixer.SetMasterVolume(200);
     ASSERT_EQ(mixer.Play(sound.data(), uint32_t(sound.size()), false), 0);
-    std::vector<int16_t> written;
-    size_t start = 0;
+    // Wait until the sound has passed through, then close the file and read it whole.
     for (int wait = 0; wait < 100; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        written = ReadSamples(file);
-        start =
-            size_t(std::find_if(written.begin(), written.end(), [](int16_t s) { return s != 0; }) - written.begin());
-        if (start + expected.size() <= written.size()) {
+        const std::vector<int16_t> sofar = ReadSamples(file);
+        if (FirstNonZero(sofar) + expected.size() <= sofar.size()) {
             break;
         }
     }
     mixer.Stop();
+    const std::vector<int16_t> written = ReadSamples(file);
+    const size_t start = FirstNonZero(written);
     ASSERT_LE(start + expected.size(), written.size()) << "the disk driver wrote too little";
     EXPECT_EQ(start % kAudioBlockSamples, 0u); // a sound starts with a block
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), written.begin() + long(start)));
