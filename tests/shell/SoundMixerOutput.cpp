@@ -95,3 +95,25 @@ TEST(SoundMixerOutput, PlayedSoundReachesTheDiskDriver)
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), written.begin() + long(start)));
     std::filesystem::remove(file);
 }
+
+TEST(SoundMixerOutput, RestartsWhilePlayingOnTheDeviceThread)
+{
+    // SDL's dummy driver mixes on its own thread: Stop and Start must never free what that thread uses.
+    std::vector<int8_t> sound(500);
+    for (size_t i = 0; i < sound.size(); ++i) {
+        sound[i] = int8_t(i);
+    }
+    iSoundMixer mixer;
+    for (int round = 0; round < 10; ++round) {
+        ASSERT_TRUE(mixer.Start());
+        mixer.SetMasterVolume(256);
+        for (int i = 0; i < 12; ++i) {
+            const int32_t voice = mixer.Play(sound.data(), uint32_t(sound.size()), i % 3 == 0);
+            mixer.SetVoiceVolume(voice, 40 * i);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            mixer.FadeOutVoice(voice);
+        }
+        mixer.Stop();
+        EXPECT_FALSE(mixer.IsRunning());
+    }
+}

@@ -58,6 +58,11 @@ BuiltSound BuildSound(const json& sound, const std::string& root, std::map<std::
         throw std::runtime_error("coded sound does not fit its buffer");
     }
     built.packed.resize(size);
+    std::vector<int8_t> check(built.samples.size());
+    DecodeSamples(built.packed.data(), built.packed.size(), check.data(), uint32_t(check.size()));
+    if (check != built.samples) {
+        throw std::runtime_error("coded sound does not decode to its samples");
+    }
     return built;
 }
 
