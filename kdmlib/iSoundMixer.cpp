@@ -66,7 +66,6 @@ int32_t iSoundMixer::ReplaceVoice(int32_t voice, const int8_t* samples, uint32_t
     if (!v) {
         return -1;
     }
-    v->Reset();
     v->Load(samples, length, true);
     return voice;
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-bool iSoundVoice::Load(const int8_t* samples, uint32_t length, bool loop)
+void iSoundVoice::Load(const int8_t* samples, uint32_t length, bool loop)
 {
     if (m_samples.size() < length) {
         m_samples = std::vector<int8_t>(length);
@@ -18,7 +18,6 @@ bool iSoundVoice::Load(const int8_t* samples, uint32_t length, bool loop)
     m_targetVolume = kFullVolume;
     m_active = true;
     m_fadeOut = false;
-    return true;
 }
 
 uint32_t iSoundVoice::MixStretch(int32_t* accumulator, uint32_t n)
@@ -45,19 +44,19 @@ uint32_t iSoundVoice::Mix(int32_t* accumulator, uint32_t n)
     uint32_t mixed = 0;
     for (;;) {
         if (m_length == 0) { // an empty sound has nothing to play, looping or not
-            End();
+            Reset();
             return mixed;
         }
         mixed += MixStretch(accumulator + mixed, n - mixed);
         if (!m_loop) {
             // A fading one-shot plays on to its end, silent once its volume reached 0.
             if (m_position == m_length) {
-                End();
+                Reset();
             }
             return mixed;
         }
         if (m_fadeOut && m_volume == 0) {
-            End();
+            Reset();
             return mixed;
         }
         if (mixed == n) {
@@ -67,22 +66,11 @@ uint32_t iSoundVoice::Mix(int32_t* accumulator, uint32_t n)
     }
 }
 
-void iSoundVoice::End()
+void iSoundVoice::Reset()
 {
     m_active = false;
     m_length = 0;
     m_position = 0;
-}
-
-void iSoundVoice::Free()
-{
-    m_samples = {};
-    End();
-}
-
-void iSoundVoice::Reset()
-{
-    End();
 }
 
 void iSoundVoice::FadeOut()

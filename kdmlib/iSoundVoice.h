@@ -11,11 +11,9 @@ public:
     static constexpr int32_t kFullVolume = 256;
 
     // Starts the samples from the beginning at full volume; the buffer only grows.
-    bool Load(const int8_t* samples, uint32_t length, bool loop);
+    void Load(const int8_t* samples, uint32_t length, bool loop);
     // Adds up to n samples, times the volume, to the accumulator; returns the count added.
     uint32_t Mix(int32_t* accumulator, uint32_t n);
-    void Free();
-    void Reset();
     void FadeOut();
     void SetVolume(int32_t volume) { m_targetVolume = volume; }
 
@@ -24,7 +22,7 @@ public:
 
 private:
     uint32_t MixStretch(int32_t* accumulator, uint32_t n);
-    void End();
+    void Reset(); // stops the voice; the buffer is kept for the next sound
 
     bool m_fadeOut = false;
     bool m_loop = false;
