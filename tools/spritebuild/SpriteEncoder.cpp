@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Raw and run-length encoding of sprite pictures.
+#include "tools/spritebuild/SpriteEncoder.h"
+
+#include <algorithm>
+#include <cmath>
+
+uint16_t ToRgb565(Rgba c)
+{
+    const float inv = c.a > 0 ? 1 / c.a : 0;
+    auto channel = [&](float v, int max) {
+        return static_cast<uint16_t>(std::lround(std::clamp(v * inv, 0.0f, 1.0f) * max));
+    };
+    return static_cast<uint16_t>((channel(c.r, 31) << 11) | (channel(c.g, 63) << 5) | channel(c.b, 31));
+}
+
+namespace {
+
+SpriteFile::Desc MakeDesc(const Image& image, int originX, int originY, uint8_t flags)
+{
+    SpriteFile::Desc desc;
+    desc.flags = flags;
+    desc.width = static_cast<uint16_t>(image.Width());
+    desc.height = static_cast<uint16_t>(image.Height());
+    desc.originX = static_cast<int16_t>(originX);
+    desc.originY = static_cast<int16_t>(originY);
+    return desc;
+}
+
+} // namespace
+
+Sprite EncodeCoded(const Image& image, int originX, int originY, uint8_t shadowKind)
+{
+    using namespace SpriteFile;
+    Sprite sprite;
+    sprite.desc = MakeDesc(image, originX, originY,
+                           static_cast<uint8_t>(cFlagCoded | ((shadowKind & cShadowMask) << cShadowShift)));
+    std::vector<uint16_t>& out = sprite.words;
+    out.push_back(0); // word count, filled in below
+    for (int y = 0; y < image.Height(); ++y) {
+        int x = 0;
+        size_t lastRun = out.size();
+        bool any = false;
+        while (true) {
+            int skip = 0;
+            while (x < image.Width() && image.At(x, y).a < cOpaqueAlpha) {
+                ++x;
+                ++skip;
+            }
+            if (x >= image.Width()) {
+                break; // the rest of the row is transparent
+            }
+            while (skip > static_cast<int>(cMaxRunSkip)) { // a long gap takes runs that only move on
+                lastRun = out.size();
+                out.push_back(MakeRun(cMaxRunSkip, 0, false));
+                skip -= static_cast<int>(cMaxRunSkip);
+            }
+            int count = 0;
+            while (x + count < image.Width() && count < static_cast<int>(cMaxRunPixels) &&
+                   image.At(x + count, y).a >= cOpaqueAlpha) {
+                ++count;
+            }
+            lastRun = out.size();
+            out.push_back(MakeRun(static_cast<unsigned>(skip), static_cast<unsigned>(count), false));
+            for (int i = 0; i < count; ++i) {
+                out.push_back(ToRgb565(image.At(x + i, y)));
+            }
+            x += count;
+            any = true;
+        }
+        if (any) {
+            out[lastRun] |= cRunLast;
+        } else {
+            out.push_back(cRunLast);
+        }
+    }
+    out[0] = static_cast<uint16_t>(out.size() - 1);
+    if (out.size() - 1 > 0xFFFF) {
+        out.clear(); // too large for one coded sprite: the caller reports the empty result
+    }
+    return sprite;
+}
+
+Sprite EncodeRaw(const Image& image, int originX, int originY)
+{
+    Sprite sprite;
+    sprite.desc = MakeDesc(image, originX, originY, 0);
+    sprite.words.reserve(static_cast<size_t>(image.Width()) * image.Height());
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            sprite.words.push_back(ToRgb565(Over(image.At(x, y), Rgba::Opaque(0, 0, 0))));
+        }
+    }
+    return sprite;
+}
