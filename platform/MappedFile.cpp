@@ -14,7 +14,9 @@ bool MappedFile::Open(const std::string& path)
     if (m_fd < 0) {
         return false;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
         return false;
     }

@@ -61,8 +61,8 @@ struct Halve
 // rowOp(row) is called before each visible row and returns the op for it; this lets masked drawing pick the
 // picture's row. The unclipped walk tests nothing per pixel; the clipped one tests run ends only.
 template <class RowOp>
-void WalkCoded(const uint16_t* data, uint32_t width, uint32_t height, const iRect& src, uint16_t* dst,
-               uint32_t stride, RowOp rowOp)
+void WalkCoded(const uint16_t* data, uint32_t width, uint32_t height, const iRect& src, uint16_t* dst, uint32_t stride,
+               RowOp rowOp)
 {
     using namespace SpriteFile;
     const uint16_t* p = data + 1;
@@ -113,8 +113,7 @@ void WalkCoded(const uint16_t* data, uint32_t width, uint32_t height, const iRec
 }
 
 // Adapts a plain pixel operation to the walker's (d, s, n, column) form.
-template <class Op>
-struct Plain
+template <class Op> struct Plain
 {
     Op op;
     void operator()(uint16_t* d, const uint16_t* s, uint32_t n, int32_t) const { op(d, s, n); }

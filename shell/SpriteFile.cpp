@@ -74,4 +74,76 @@ bool ValidateSprite(const Desc& desc, const uint16_t* words, size_t wordCount)
     return pos == end;
 }
 
+std::vector<uint16_t> EncodeCoded(uint32_t width, uint32_t height, const uint16_t* pixels, const uint8_t* opaque)
+{
+    std::vector<uint16_t> out{0}; // the word count, set at the end
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint16_t* row = pixels + static_cast<size_t>(y) * width;
+        const uint8_t* shows = opaque + static_cast<size_t>(y) * width;
+        size_t lastRun = 0;
+        uint32_t x = 0;
+        for (;;) {
+            uint32_t skip = 0;
+            while (x < width && !shows[x]) {
+                ++x;
+                ++skip;
+            }
+            if (x == width) {
+                break; // the rest of the row is transparent
+            }
+            for (; skip > cMaxRunSkip; skip -= cMaxRunSkip) {
+                out.push_back(MakeRun(cMaxRunSkip, 0, false)); // a run that only moves on
+            }
+            uint32_t count = 0;
+            while (x + count < width && count < cMaxRunPixels && shows[x + count]) {
+                ++count;
+            }
+            lastRun = out.size();
+            out.push_back(MakeRun(skip, count, false));
+            out.insert(out.end(), row + x, row + x + count);
+            x += count;
+        }
+        if (lastRun != 0) {
+            out[lastRun] |= cRunLast;
+        } else {
+            out.push_back(cRunLast); // an empty row
+        }
+    }
+    out[0] = static_cast<uint16_t>(out.size() - 1);
+    return out;
+}
+
+std::vector<uint8_t> Assemble(std::vector<Desc> descs, const std::vector<std::vector<uint16_t>>& data)
+{
+    auto put32 = [](std::vector<uint8_t>& out, uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        }
+    };
+    size_t words = 0;
+    for (size_t i = 0; i < descs.size(); ++i) {
+        descs[i].offset = static_cast<uint32_t>(words);
+        words += data[i].size();
+    }
+    std::vector<uint8_t> file;
+    file.reserve(cHeaderSize + words * 2 + cGapSize + descs.size() * cDescSize);
+    put32(file, cMagic);
+    put32(file, static_cast<uint32_t>(descs.size()));
+    put32(file, static_cast<uint32_t>(words * 2));
+    put32(file, 0);
+    for (const std::vector<uint16_t>& sprite : data) {
+        for (uint16_t w : sprite) {
+            file.push_back(static_cast<uint8_t>(w));
+            file.push_back(static_cast<uint8_t>(w >> 8));
+        }
+    }
+    file.insert(file.end(), cGapSize, 0);
+    for (const Desc& desc : descs) {
+        uint8_t packed[cDescSize];
+        PackDesc(desc, packed);
+        file.insert(file.end(), packed, packed + cDescSize);
+    }
+    return file;
+}
+
 } // namespace SpriteFile

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // File layout, all values little-endian without gaps:
 //   u32 magic (not checked when reading), u32 sprite count N, u32 pixel bytes P, u32 reserved,
@@ -34,9 +35,18 @@ inline constexpr uint16_t cRunLast = 0x8000;
 inline constexpr unsigned cMaxRunPixels = 0xFF;
 inline constexpr unsigned cMaxRunSkip = 0x7F;
 
-constexpr unsigned RunCount(uint16_t c) { return c & 0xFFu; }
-constexpr unsigned RunSkip(uint16_t c) { return (c >> 8) & 0x7Fu; }
-constexpr bool RunIsLast(uint16_t c) { return (c & cRunLast) != 0; }
+constexpr unsigned RunCount(uint16_t c)
+{
+    return c & 0xFFu;
+}
+constexpr unsigned RunSkip(uint16_t c)
+{
+    return (c >> 8) & 0x7Fu;
+}
+constexpr bool RunIsLast(uint16_t c)
+{
+    return (c & cRunLast) != 0;
+}
 constexpr uint16_t MakeRun(unsigned skip, unsigned count, bool last)
 {
     return static_cast<uint16_t>((last ? cRunLast : 0u) | (skip << 8) | count);
@@ -63,5 +73,12 @@ Desc UnpackDesc(const uint8_t in[cDescSize]);
 // exact, that it holds exactly `height` rows (or none at all) and that no row reaches past `width`.
 // After this, drawing the sprite cannot read or write outside its own rectangle.
 bool ValidateSprite(const Desc& desc, const uint16_t* words, size_t wordCount);
+
+// Run-length codes a w x h picture (row-major pixels, opaque[i] != 0 where the pixel shows): the word count,
+// then the rows. Gaps wider than 127 pixels and stretches longer than 255 take several runs.
+std::vector<uint16_t> EncodeCoded(uint32_t width, uint32_t height, const uint16_t* pixels, const uint8_t* opaque);
+
+// The bytes of a whole sprite file: each descriptor's offset is set from the data laid out in index order.
+std::vector<uint8_t> Assemble(std::vector<Desc> descs, const std::vector<std::vector<uint16_t>>& data);
 
 } // namespace SpriteFile

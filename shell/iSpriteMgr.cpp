@@ -37,9 +37,15 @@ void iSpriteMgr::CloseBank(uint32_t bank)
     }
 }
 
-uint32_t iSpriteMgr::GetBankCount(uint32_t bank) const { return bank < cBankCount ? m_banks[bank].GetCount() : 0; }
+uint32_t iSpriteMgr::GetBankCount(uint32_t bank) const
+{
+    return bank < cBankCount ? m_banks[bank].GetCount() : 0;
+}
 
-uint32_t iSpriteMgr::GetBankFirstId(uint32_t bank) const { return bank < cBankCount ? bank << 16 : 0; }
+uint32_t iSpriteMgr::GetBankFirstId(uint32_t bank) const
+{
+    return bank < cBankCount ? bank << 16 : 0;
+}
 
 uint32_t iSpriteMgr::GetBankEndId(uint32_t bank) const
 {
@@ -74,29 +80,35 @@ const iSpriteDesc* iSpriteMgr::Find(uint32_t id, const uint16_t** data) const
     return &desc;
 }
 
+const iSpriteDesc* iSpriteMgr::GetDesc(uint32_t id) const
+{
+    const uint16_t* data = nullptr;
+    return Find(id, &data);
+}
+
 bool iSpriteMgr::IsValid(uint32_t id) const
 {
-    const uint16_t* data;
+    const uint16_t* data = nullptr;
     return Find(id, &data) != nullptr;
 }
 
 iSize iSpriteMgr::GetSize(uint32_t id) const
 {
-    const uint16_t* data;
+    const uint16_t* data = nullptr;
     const iSpriteDesc* d = Find(id, &data);
     return d ? iSize(d->width, d->height) : iSize();
 }
 
 iPoint iSpriteMgr::GetOrigin(uint32_t id) const
 {
-    const uint16_t* data;
+    const uint16_t* data = nullptr;
     const iSpriteDesc* d = Find(id, &data);
     return d ? iPoint(d->originX, d->originY) : iPoint();
 }
 
 uint8_t iSpriteMgr::GetShadowKind(uint32_t id) const
 {
-    const uint16_t* data;
+    const uint16_t* data = nullptr;
     const iSpriteDesc* d = Find(id, &data);
     return d ? d->ShadowKind() : 0;
 }
@@ -130,7 +142,7 @@ void CopyRaw(const iSpriteDesc& d, const uint16_t* data, iDib& surface, const iR
 
 void iSpriteMgr::DrawPart(uint32_t id, iDib& surface, const iRect& part, const iPoint& pos) const
 {
-    const uint16_t* data;
+    const uint16_t* data = nullptr;
     const iSpriteDesc* d = Find(id, &data);
     iRect src = part, dst;
     if (!d || !ClipSprite(*d, surface, src, pos + iPoint(d->originX, d->originY), dst)) {
@@ -151,7 +163,7 @@ void iSpriteMgr::Draw(uint32_t id, iDib& surface, const iPoint& pos) const
 
 void iSpriteMgr::DrawAlpha(uint32_t id, iDib& surface, const iPoint& pos, uint32_t alpha) const
 {
-    const uint16_t* data;
+    const uint16_t* data = nullptr;
     const iSpriteDesc* d = Find(id, &data);
     if (!d || alpha == 0) {
         return;
@@ -209,7 +221,7 @@ void DrawCastShadow(const iSpriteDesc& d, const uint16_t* data, iDib& surface, c
 
 void iSpriteMgr::DrawEffect(uint32_t id, iDib& surface, const iPoint& pos, uint32_t effect) const
 {
-    const uint16_t* data;
+    const uint16_t* data = nullptr;
     const iSpriteDesc* d = Find(id, &data);
     if (!d) {
         return;
@@ -242,7 +254,7 @@ void iSpriteMgr::DrawEffect(uint32_t id, iDib& surface, const iPoint& pos, uint3
 
 void iSpriteMgr::DrawMasked(uint32_t pictureId, uint32_t maskId, iDib& surface, const iPoint& pos) const
 {
-    const uint16_t *picture, *mask;
+    const uint16_t *picture = nullptr, *mask = nullptr;
     const iSpriteDesc* pd = Find(pictureId, &picture);
     const iSpriteDesc* md = Find(maskId, &mask);
     // The picture is read as a raw block under a coded mask of the same size; anything else would read
@@ -255,8 +267,8 @@ void iSpriteMgr::DrawMasked(uint32_t pictureId, uint32_t maskId, iDib& surface, 
         return;
     }
     const uint32_t width = pd->width;
-    WalkCoded(mask, md->width, md->height, src, surface.GetPtr(dst.Point()),
-              static_cast<uint32_t>(surface.GetWidth()), [&](int32_t row) {
+    WalkCoded(mask, md->width, md->height, src, surface.GetPtr(dst.Point()), static_cast<uint32_t>(surface.GetWidth()),
+              [&](int32_t row) {
                   const uint16_t* line = picture + static_cast<size_t>(row) * width;
                   return [line](uint16_t* d, const uint16_t*, uint32_t n, int32_t column) {
                       std::memcpy(d, line + column, n * sizeof(uint16_t));

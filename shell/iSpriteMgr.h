@@ -11,7 +11,10 @@
 class iDib;
 
 // Sprite id: bank in the upper half-word, index within the bank in the lower one.
-constexpr uint32_t MakeSpriteId(uint32_t bank, uint32_t index) { return (bank << 16) | (index & 0xFFFF); }
+constexpr uint32_t MakeSpriteId(uint32_t bank, uint32_t index)
+{
+    return (bank << 16) | (index & 0xFFFF);
+}
 
 // A picture made at run time; kept by the manager until it is destroyed.
 struct iSpriteImage
@@ -57,6 +60,7 @@ public:
     // Sprite queries. An id of a closed bank or past its bank's count is an empty sprite: size 0, drawn as
     // nothing (ids can come from map texts).
     bool IsValid(uint32_t id) const;
+    const iSpriteDesc* GetDesc(uint32_t id) const; // null for an unknown id
     iSize GetSize(uint32_t id) const;
     iPoint GetOrigin(uint32_t id) const;
     uint8_t GetShadowKind(uint32_t id) const;

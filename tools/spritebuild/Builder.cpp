@@ -68,8 +68,10 @@ struct Context
 
 uint8_t ShadowKind(const std::string& s)
 {
-    if (s == "cast") return SpriteFile::ShadowCast;
-    if (s == "drop") return SpriteFile::ShadowDrop;
+    if (s == "cast")
+        return SpriteFile::ShadowCast;
+    if (s == "drop")
+        return SpriteFile::ShadowDrop;
     return SpriteFile::ShadowNone;
 }
 
@@ -393,15 +395,15 @@ bool Builder::Build(GfxWriter& out, unsigned threads)
         bool ok = true;
         for (size_t i = 0; i < jobs.size(); ++i) {
             if (!errors[i].empty()) {
-                std::fprintf(stderr, "spritebuild: %s\n", errors[i].c_str());
+                std::fprintf(stderr, "gfxbuild: %s\n", errors[i].c_str());
                 ok = false;
             }
             for (auto& [id, sprite] : results[i]) {
                 if (sprite.words.empty()) {
-                    std::fprintf(stderr, "spritebuild: sprite %u is too large to encode\n", id);
+                    std::fprintf(stderr, "gfxbuild: sprite %u is too large to encode\n", id);
                     ok = false;
                 } else if (!out.Set(id, std::move(sprite))) {
-                    std::fprintf(stderr, "spritebuild: sprite %u is given twice\n", id);
+                    std::fprintf(stderr, "gfxbuild: sprite %u is given twice\n", id);
                     ok = false;
                 }
             }
@@ -409,14 +411,14 @@ bool Builder::Build(GfxWriter& out, unsigned threads)
         for (const json& range : manifest_.at("catalogue")) {
             for (uint32_t id = range.at(0); id <= range.at(1).get<uint32_t>(); ++id) {
                 if (!out.Has(id)) {
-                    std::fprintf(stderr, "spritebuild: catalogue sprite %u has no picture\n", id);
+                    std::fprintf(stderr, "gfxbuild: catalogue sprite %u has no picture\n", id);
                     ok = false;
                 }
             }
         }
         return ok;
     } catch (const std::exception& ex) {
-        std::fprintf(stderr, "spritebuild: manifest: %s\n", ex.what());
+        std::fprintf(stderr, "gfxbuild: manifest: %s\n", ex.what());
         return false;
     }
 }

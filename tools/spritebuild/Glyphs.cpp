@@ -37,7 +37,10 @@ struct Pen
     {
         StrokeLine(img, P(x0, y0), P(x1, y1), std::max(1.0f, w * k), col);
     }
-    void Disc(float x, float y, float r, Rgba col) const { FillEllipse(img, ox + x * k, oy + y * k, r * k, r * k, col); }
+    void Disc(float x, float y, float r, Rgba col) const
+    {
+        FillEllipse(img, ox + x * k, oy + y * k, r * k, r * k, col);
+    }
     void Ring(float x, float y, float r, float w, Rgba col) const
     {
         StrokeEllipse(img, ox + x * k, oy + y * k, r * k, r * k, std::max(1.0f, w * k), col);
@@ -212,7 +215,13 @@ void Battery(const Pen& p)
 
 void Map(const Pen& p)
 {
-    p.Poly({{0.08f, 0.2f}, {0.36f, 0.1f}, {0.64f, 0.2f}, {0.92f, 0.1f}, {0.92f, 0.8f}, {0.64f, 0.9f}, {0.36f, 0.8f},
+    p.Poly({{0.08f, 0.2f},
+            {0.36f, 0.1f},
+            {0.64f, 0.2f},
+            {0.92f, 0.1f},
+            {0.92f, 0.8f},
+            {0.64f, 0.9f},
+            {0.36f, 0.8f},
             {0.08f, 0.9f}},
            p.c);
     p.Line(0.36f, 0.12f, 0.36f, 0.8f, 0.04f, p.s);
@@ -259,7 +268,8 @@ void Shovel(const Pen& p)
 void Bow(const Pen& p)
 {
     for (int i = 0; i < 12; ++i) {
-        const float a0 = static_cast<float>(M_PI) * (i / 12.0f - 0.5f), a1 = static_cast<float>(M_PI) * ((i + 1) / 12.0f - 0.5f);
+        const float a0 = static_cast<float>(M_PI) * (i / 12.0f - 0.5f),
+                    a1 = static_cast<float>(M_PI) * ((i + 1) / 12.0f - 0.5f);
         p.Line(0.3f + 0.3f * std::cos(a0), 0.5f + 0.42f * std::sin(a0), 0.3f + 0.3f * std::cos(a1),
                0.5f + 0.42f * std::sin(a1), 0.09f, p.c);
     }
@@ -331,7 +341,13 @@ void Bars(const Pen& p, int count)
 
 void Flame(const Pen& p)
 {
-    p.Poly({{0.5f, 0.05f}, {0.72f, 0.38f}, {0.84f, 0.68f}, {0.7f, 0.9f}, {0.3f, 0.9f}, {0.16f, 0.68f}, {0.3f, 0.4f},
+    p.Poly({{0.5f, 0.05f},
+            {0.72f, 0.38f},
+            {0.84f, 0.68f},
+            {0.7f, 0.9f},
+            {0.3f, 0.9f},
+            {0.16f, 0.68f},
+            {0.3f, 0.4f},
             {0.38f, 0.55f}},
            p.c);
     p.Poly({{0.5f, 0.45f}, {0.64f, 0.7f}, {0.58f, 0.88f}, {0.42f, 0.88f}, {0.36f, 0.7f}}, p.s);
@@ -429,7 +445,11 @@ const std::map<std::string, GlyphFn>& Table()
         {"wave", Wave},
         {"mountain", Mountain},
         {"wind", Wind},
-        {"plus", [](const Pen& p) { p.Line(0.5f, 0.15f, 0.5f, 0.85f, 0.2f, p.c); p.Line(0.15f, 0.5f, 0.85f, 0.5f, 0.2f, p.c); }},
+        {"plus",
+         [](const Pen& p) {
+             p.Line(0.5f, 0.15f, 0.5f, 0.85f, 0.2f, p.c);
+             p.Line(0.15f, 0.5f, 0.85f, 0.5f, 0.2f, p.c);
+         }},
         {"minus", [](const Pen& p) { p.Line(0.15f, 0.5f, 0.85f, 0.5f, 0.2f, p.c); }},
         {"dot", [](const Pen& p) { p.Disc(0.5f, 0.5f, 0.3f, p.c); }},
         {"ring", [](const Pen& p) { p.Ring(0.5f, 0.5f, 0.36f, 0.12f, p.c); }},

@@ -59,13 +59,13 @@ bool Image::LoadPng(const std::string& path)
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        std::fprintf(stderr, "spritebuild: cannot read %s: %s\n", path.c_str(), png.message);
+        std::fprintf(stderr, "gfxbuild: cannot read %s: %s\n", path.c_str(), png.message);
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
-        std::fprintf(stderr, "spritebuild: cannot decode %s: %s\n", path.c_str(), png.message);
+        std::fprintf(stderr, "gfxbuild: cannot decode %s: %s\n", path.c_str(), png.message);
         png_image_free(&png);
         return false;
     }

@@ -30,9 +30,9 @@ public:
 
     Rgba& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     const Rgba& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    Rgba Get(int x, int y) const; // transparent outside
+    Rgba Get(int x, int y) const;        // transparent outside
     Rgba Sample(float x, float y) const; // bilinear, clamped at the edges
-    void Blend(int x, int y, Rgba c); // c over the pixel, ignored outside
+    void Blend(int x, int y, Rgba c);    // c over the pixel, ignored outside
 
     // Reads a PNG (any colour type) through libpng; false with a message on stderr when it fails.
     bool LoadPng(const std::string& path);
@@ -41,7 +41,7 @@ public:
     Image Crop(int x, int y, int w, int h) const;
     Image Resized(int w, int h) const; // Lanczos-3, premultiplied, band-limited when reducing
     Image Mirrored() const;
-    Image Rotated90() const; // clockwise
+    Image Rotated90() const;                                    // clockwise
     void Draw(const Image& src, int x, int y, float alpha = 1); // src over this
 
     // Bounding box of pixels with alpha above the threshold; {0,0,0,0} when none.

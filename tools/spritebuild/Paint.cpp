@@ -84,8 +84,8 @@ void StrokeLine(Image& image, Vec2 a, Vec2 b, float width, Rgba colour)
     const float r = width / 2;
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float len2 = std::max(dx * dx + dy * dy, 1e-6f);
-    FillCoverage(image, std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r,
-                 std::max(a.y, b.y) + r, colour, [&](float px, float py) {
+    FillCoverage(image, std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r,
+                 colour, [&](float px, float py) {
                      const float t = std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0f, 1.0f);
                      const float ex = a.x + t * dx - px, ey = a.y + t * dy - py;
                      return ex * ex + ey * ey <= r * r;

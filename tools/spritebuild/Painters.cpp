@@ -20,10 +20,7 @@ struct Args
 
     int W() const { return e.at("size").at(0); }
     int H() const { return e.at("size").at(1); }
-    Rgba Colour(const char* key, const char* fallback) const
-    {
-        return pal.Colour(e.value(key, std::string(fallback)));
-    }
+    Rgba Colour(const char* key, const char* fallback) const { return pal.Colour(e.value(key, std::string(fallback))); }
     std::string Str(const char* key, const char* fallback = "") const { return e.value(key, std::string(fallback)); }
     int Int(const char* key, int fallback = 0) const { return e.value(key, fallback); }
 };
@@ -37,7 +34,8 @@ Image Tile(const Args& a)
     const uint32_t seed = static_cast<uint32_t>(a.Int("seed", 1));
     for (int y = 0; y < img.Height(); ++y) {
         for (int x = 0; x < img.Width(); ++x) {
-            float k = 0.88f + 0.24f * SmoothNoise(x * 0.5f, y * 0.5f, seed) * SmoothNoise(x * 0.13f, y * 0.2f, seed + 1);
+            float k =
+                0.88f + 0.24f * SmoothNoise(x * 0.5f, y * 0.5f, seed) * SmoothNoise(x * 0.13f, y * 0.2f, seed + 1);
             if (pattern == "stone") {
                 const int row = y / 8, ox = (row & 1) * 8;
                 const bool joint = (y % 8 == 7) || ((x + ox) % 16 == 15);
@@ -52,7 +50,10 @@ Image Tile(const Args& a)
 }
 
 // Frame pieces: a bronze moulding with a coloured inlay (the player's colour), dark outside, light inside.
-Rgba Shade(Rgba c, float k) { return Rgba{std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
+Rgba Shade(Rgba c, float k)
+{
+    return Rgba{std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
+}
 
 void MouldingRow(Image& img, int i, int len, bool across, Rgba metal, Rgba inlay)
 {
@@ -106,7 +107,8 @@ Image Ornament(const Args& a)
     const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
     FillPolygon(img, {{0, h / 2}, {w * 0.3f, 1}, {w * 0.7f, 1}, {w, h / 2}, {w * 0.7f, h - 1}, {w * 0.3f, h - 1}},
                 Shade(metal, 0.35f));
-    FillPolygon(img, {{2, h / 2}, {w * 0.31f, 2}, {w * 0.69f, 2}, {w - 2, h / 2}, {w * 0.69f, h - 2}, {w * 0.31f, h - 2}},
+    FillPolygon(img,
+                {{2, h / 2}, {w * 0.31f, 2}, {w * 0.69f, 2}, {w - 2, h / 2}, {w * 0.69f, h - 2}, {w * 0.31f, h - 2}},
                 metal);
     FillPolygon(img, {{4, h / 2}, {w * 0.32f, 3}, {w * 0.68f, 3}, {w - 4, h / 2}}, Shade(metal, 1.3f));
     FillEllipse(img, w / 2, h / 2, h * 0.32f, h * 0.32f, Shade(a.Colour("gem", "gem"), 0.7f));
@@ -125,10 +127,12 @@ Image Icon(const Args& a)
     const int inset = plate == "none" ? 1 : std::max(2, std::min(a.W(), a.H()) / 5);
     if (plate == "round") {
         FillEllipse(img, a.W() / 2.0f, a.H() / 2.0f, a.W() / 2.0f, a.H() / 2.0f, a.Colour("plateColour", "ink"));
-        FillEllipse(img, a.W() / 2.0f, a.H() / 2.0f, a.W() / 2.0f - 1, a.H() / 2.0f - 1, a.Colour("plateColour", "slate"));
+        FillEllipse(img, a.W() / 2.0f, a.H() / 2.0f, a.W() / 2.0f - 1, a.H() / 2.0f - 1,
+                    a.Colour("plateColour", "slate"));
     } else if (plate == "square") {
         FillRoundRect(img, 0, 0, static_cast<float>(a.W()), static_cast<float>(a.H()), 2, a.Colour("plateEdge", "ink"));
-        GradientRect(img, 1, 1, a.W() - 2, a.H() - 2, a.Colour("plateTop", "slateLight"), a.Colour("plateColour", "slate"));
+        GradientRect(img, 1, 1, a.W() - 2, a.H() - 2, a.Colour("plateTop", "slateLight"),
+                     a.Colour("plateColour", "slate"));
     }
     Image glyph(a.W() - 2 * inset, a.H() - 2 * inset);
     if (!DrawGlyph(glyph, a.Str("glyph"), colour, shade)) {
@@ -159,8 +163,12 @@ Image Flag(const Args& a)
     const float x0 = left ? pole - 1 : pole + 1, x1 = left ? 0.5f : w - 0.5f;
     FillPolygon(img, {{x0, 1}, {x1, h * 0.22f}, {x0 + (x1 - x0) * 0.8f, h * 0.3f}, {x1, h * 0.5f}, {x0, h * 0.55f}},
                 Shade(colour, 0.55f));
-    FillPolygon(img, {{x0, 1.5f}, {x1 - (x1 - x0) * 0.08f, h * 0.24f}, {x0 + (x1 - x0) * 0.75f, h * 0.31f},
-                      {x1 - (x1 - x0) * 0.08f, h * 0.47f}, {x0, h * 0.5f}},
+    FillPolygon(img,
+                {{x0, 1.5f},
+                 {x1 - (x1 - x0) * 0.08f, h * 0.24f},
+                 {x0 + (x1 - x0) * 0.75f, h * 0.31f},
+                 {x1 - (x1 - x0) * 0.08f, h * 0.47f},
+                 {x0, h * 0.5f}},
                 colour);
     return img;
 }
@@ -192,7 +200,8 @@ Image Cell(const Args& a)
 {
     Image img(a.W(), a.H());
     const float w = static_cast<float>(a.W()), h = static_cast<float>(a.H());
-    const std::vector<Vec2> hex = {{w / 2, 0}, {w, h * 0.28f}, {w, h * 0.72f}, {w / 2, h}, {0, h * 0.72f}, {0, h * 0.28f}};
+    const std::vector<Vec2> hex = {{w / 2, 0}, {w, h * 0.28f}, {w, h * 0.72f},
+                                   {w / 2, h}, {0, h * 0.72f}, {0, h * 0.28f}};
     const std::string shape = a.Str("shape", "fill");
     FillPolygon(img, hex, a.Colour("colour", "white"));
     if (shape == "outline") {
@@ -220,8 +229,8 @@ Image Grid(const Args& a)
     const Rgba c = a.Colour("colour", "white");
     for (int y = 0; y < cTileH; ++y) {
         for (int x = 0; x < cTileW; ++x) {
-            if (InDiamond(x, y) && (!InDiamond(x - 1, y) || !InDiamond(x + 1, y) || !InDiamond(x, y - 1) ||
-                                    !InDiamond(x, y + 1))) {
+            if (InDiamond(x, y) &&
+                (!InDiamond(x - 1, y) || !InDiamond(x + 1, y) || !InDiamond(x, y - 1) || !InDiamond(x, y + 1))) {
                 img.At(x, y) = c;
             }
         }
@@ -257,7 +266,7 @@ Image Cursor(const Args& a)
             return Vec2{cx + (x * std::cos(angle) - y * std::sin(angle)) * r,
                         cy + (x * std::sin(angle) + y * std::cos(angle)) * r};
         };
-        const std::vector<Vec2> arrow = {rot(1, 0), rot(0.1f, -0.6f), rot(0.1f, -0.22f), rot(-1, -0.22f),
+        const std::vector<Vec2> arrow = {rot(1, 0),      rot(0.1f, -0.6f), rot(0.1f, -0.22f), rot(-1, -0.22f),
                                          rot(-1, 0.22f), rot(0.1f, 0.22f), rot(0.1f, 0.6f)};
         Image shape(a.W(), a.H());
         FillPolygon(shape, arrow, colour);
@@ -276,7 +285,8 @@ Image Plate(const Args& a)
     Image img(a.W(), a.H());
     FillRoundRect(img, 0, 0, static_cast<float>(a.W()), static_cast<float>(a.H()), 3, a.Colour("edge", "ink"));
     GradientRect(img, 1, 1, a.W() - 2, a.H() - 2, a.Colour("top", "slateLight"), a.Colour("bottom", "slate"));
-    Bevel(img, 1, 1, a.W() - 2, a.H() - 2, a.pal.Colour(a.Str("light", "bronzeLight"), 0.7f), a.pal.Colour(a.Str("dark", "ink"), 0.7f));
+    Bevel(img, 1, 1, a.W() - 2, a.H() - 2, a.pal.Colour(a.Str("light", "bronzeLight"), 0.7f),
+          a.pal.Colour(a.Str("dark", "ink"), 0.7f));
     if (a.e.contains("glyph")) {
         const int s = std::min(a.W(), a.H()) - 6;
         Image g(s, s);
@@ -329,7 +339,8 @@ Image Masonry(const Args& a)
             }
         } else if (state == 2) {
             for (int i = 0; i < 5; ++i) {
-                FillEllipse(img, 5.0f + 3 * i, static_cast<float>(h) - 3 - (i % 2), 3, 2, Shade(a.pal.Colour("wood"), 0.7f));
+                FillEllipse(img, 5.0f + 3 * i, static_cast<float>(h) - 3 - (i % 2), 3, 2,
+                            Shade(a.pal.Colour("wood"), 0.7f));
             }
         }
         return img;
@@ -358,8 +369,10 @@ Image Masonry(const Args& a)
     if (state == 1) { // cracks and a broken corner
         StrokeLine(img, {w * 0.3f, static_cast<float>(y0 + 3)}, {w * 0.5f, h * 0.6f}, 1.2f, ink);
         StrokeLine(img, {w * 0.5f, h * 0.6f}, {w * 0.4f, h * 0.85f}, 1.2f, ink);
-        FillPolygon(img, {{static_cast<float>(w), static_cast<float>(y0 - 4)}, {w * 0.6f, static_cast<float>(y0 - 4)},
-                          {static_cast<float>(w), static_cast<float>(y0 + 8)}},
+        FillPolygon(img,
+                    {{static_cast<float>(w), static_cast<float>(y0 - 4)},
+                     {w * 0.6f, static_cast<float>(y0 - 4)},
+                     {static_cast<float>(w), static_cast<float>(y0 + 8)}},
                     Rgba{});
         for (int y = y0 - 4; y < y0 + 8; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -385,18 +398,31 @@ Image Paint(const json& entry, const Palette& palette)
 {
     const Args a{entry, palette};
     const std::string what = entry.at("draw");
-    if (what == "tile") return Tile(a);
-    if (what == "frame") return Frame(a);
-    if (what == "ornament") return Ornament(a);
-    if (what == "icon") return Icon(a);
-    if (what == "flag") return Flag(a);
-    if (what == "marker") return Marker(a);
-    if (what == "cell") return Cell(a);
-    if (what == "grid") return Grid(a);
-    if (what == "offmap") return OffMap(a);
-    if (what == "cursor") return Cursor(a);
-    if (what == "plate") return Plate(a);
-    if (what == "moat") return Moat(a);
-    if (what == "masonry") return Masonry(a);
+    if (what == "tile")
+        return Tile(a);
+    if (what == "frame")
+        return Frame(a);
+    if (what == "ornament")
+        return Ornament(a);
+    if (what == "icon")
+        return Icon(a);
+    if (what == "flag")
+        return Flag(a);
+    if (what == "marker")
+        return Marker(a);
+    if (what == "cell")
+        return Cell(a);
+    if (what == "grid")
+        return Grid(a);
+    if (what == "offmap")
+        return OffMap(a);
+    if (what == "cursor")
+        return Cursor(a);
+    if (what == "plate")
+        return Plate(a);
+    if (what == "moat")
+        return Moat(a);
+    if (what == "masonry")
+        return Masonry(a);
     throw std::runtime_error("unknown painter " + what);
 }

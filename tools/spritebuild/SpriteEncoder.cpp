@@ -35,48 +35,19 @@ Sprite EncodeCoded(const Image& image, int originX, int originY, uint8_t shadowK
     Sprite sprite;
     sprite.desc = MakeDesc(image, originX, originY,
                            static_cast<uint8_t>(cFlagCoded | ((shadowKind & cShadowMask) << cShadowShift)));
-    std::vector<uint16_t>& out = sprite.words;
-    out.push_back(0); // word count, filled in below
+    const size_t n = static_cast<size_t>(image.Width()) * image.Height();
+    std::vector<uint16_t> pixels(n);
+    std::vector<uint8_t> opaque(n);
     for (int y = 0; y < image.Height(); ++y) {
-        int x = 0;
-        size_t lastRun = out.size();
-        bool any = false;
-        while (true) {
-            int skip = 0;
-            while (x < image.Width() && image.At(x, y).a < cOpaqueAlpha) {
-                ++x;
-                ++skip;
-            }
-            if (x >= image.Width()) {
-                break; // the rest of the row is transparent
-            }
-            while (skip > static_cast<int>(cMaxRunSkip)) { // a long gap takes runs that only move on
-                lastRun = out.size();
-                out.push_back(MakeRun(cMaxRunSkip, 0, false));
-                skip -= static_cast<int>(cMaxRunSkip);
-            }
-            int count = 0;
-            while (x + count < image.Width() && count < static_cast<int>(cMaxRunPixels) &&
-                   image.At(x + count, y).a >= cOpaqueAlpha) {
-                ++count;
-            }
-            lastRun = out.size();
-            out.push_back(MakeRun(static_cast<unsigned>(skip), static_cast<unsigned>(count), false));
-            for (int i = 0; i < count; ++i) {
-                out.push_back(ToRgb565(image.At(x + i, y)));
-            }
-            x += count;
-            any = true;
-        }
-        if (any) {
-            out[lastRun] |= cRunLast;
-        } else {
-            out.push_back(cRunLast);
+        for (int x = 0; x < image.Width(); ++x) {
+            const size_t i = static_cast<size_t>(y) * image.Width() + x;
+            opaque[i] = image.At(x, y).a >= cOpaqueAlpha;
+            pixels[i] = ToRgb565(image.At(x, y));
         }
     }
-    out[0] = static_cast<uint16_t>(out.size() - 1);
-    if (out.size() - 1 > 0xFFFF) {
-        out.clear(); // too large for one coded sprite: the caller reports the empty result
+    sprite.words = SpriteFile::EncodeCoded(sprite.desc.width, sprite.desc.height, pixels.data(), opaque.data());
+    if (sprite.words.size() - 1 > 0xFFFF) {
+        sprite.words.clear(); // too large for one coded sprite: the caller reports the empty result
     }
     return sprite;
 }

@@ -20,7 +20,10 @@ void DiamondCoords(float x, float y, float& p, float& q)
 }
 
 // Distance to the nearest diamond edge in diamond units (0 on the edge, 0.5 at the centre).
-float EdgeDistance(float p, float q) { return std::min({p, 1 - p, q, 1 - q}); }
+float EdgeDistance(float p, float q)
+{
+    return std::min({p, 1 - p, q, 1 - q});
+}
 
 } // namespace
 

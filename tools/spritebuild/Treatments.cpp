@@ -10,13 +10,19 @@
 namespace {
 
 // The key shades that unit art uses for its team-coloured parts, darkest to lightest by luminance.
-constexpr std::array<uint32_t, 19> cMagentaKeys = {
-    0xF49AC1, 0x3F0016, 0x55002A, 0x690039, 0x7B0045, 0x8C0051, 0x9E005D, 0xB10069, 0xC30074, 0xD6007F,
-    0xEC008C, 0xEE3D96, 0xEF5BA1, 0xF172AC, 0xF287B6, 0xF6ADCD, 0xF8C1D9, 0xFAD5E5, 0xFDE9F1};
+constexpr std::array<uint32_t, 19> cMagentaKeys = {0xF49AC1, 0x3F0016, 0x55002A, 0x690039, 0x7B0045, 0x8C0051, 0x9E005D,
+                                                   0xB10069, 0xC30074, 0xD6007F, 0xEC008C, 0xEE3D96, 0xEF5BA1, 0xF172AC,
+                                                   0xF287B6, 0xF6ADCD, 0xF8C1D9, 0xFAD5E5, 0xFDE9F1};
 
-float Channel(uint32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0f; }
+float Channel(uint32_t rgb, int shift)
+{
+    return ((rgb >> shift) & 0xFF) / 255.0f;
+}
 
-float Average(uint32_t rgb) { return (Channel(rgb, 16) + Channel(rgb, 8) + Channel(rgb, 0)) / 3; }
+float Average(uint32_t rgb)
+{
+    return (Channel(rgb, 16) + Channel(rgb, 8) + Channel(rgb, 0)) / 3;
+}
 
 } // namespace
 
@@ -95,8 +101,8 @@ Image FitHeight(const Image& image, int height, int maxWidth)
 Image FitBox(const Image& image, int width, int height, float upscale)
 {
     const Image cropped = CropOpaque(image);
-    const float k = std::min({static_cast<float>(width) / cropped.Width(), static_cast<float>(height) / cropped.Height(),
-                              upscale});
+    const float k =
+        std::min({static_cast<float>(width) / cropped.Width(), static_cast<float>(height) / cropped.Height(), upscale});
     const int w = std::clamp(static_cast<int>(std::lround(cropped.Width() * k)), 1, width);
     const int h = std::clamp(static_cast<int>(std::lround(cropped.Height() * k)), 1, height);
     return cropped.Resized(w, h);

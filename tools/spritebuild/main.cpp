@@ -14,12 +14,12 @@ int main(int argc, char** argv)
     }
     std::ifstream in(argv[1]);
     if (!in) {
-        std::fprintf(stderr, "spritebuild: cannot open %s\n", argv[1]);
+        std::fprintf(stderr, "gfxbuild: cannot open %s\n", argv[1]);
         return 1;
     }
     nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false, true);
     if (manifest.is_discarded()) {
-        std::fprintf(stderr, "spritebuild: %s is not valid JSON\n", argv[1]);
+        std::fprintf(stderr, "gfxbuild: %s is not valid JSON\n", argv[1]);
         return 1;
     }
     Builder builder(std::move(manifest));

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built sprite file holds every sprite the game names, each a real picture of the size its screen needs.
+#include "kdmlib/iDib.h"
+#include "shell/iSpriteMgr.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const std::string cManifest = std::string(TARNWICK_TEST_DATA) + "/../../content/sprites/manifest.json";
+
+class BuiltSprites : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        mgr = new iSpriteMgr;
+        opened =
+            mgr->OpenBank(0, iString::FromUtf8(std::string(TARNWICK_BUILT_DATA) + "/game.gfx"), iSpriteBank::Mapped);
+    }
+    static void TearDownTestSuite() { delete mgr; }
+
+    // Pixels a sprite actually draws over a background colour that no picture uses.
+    static int DrawnPixels(uint32_t id)
+    {
+        const iSize size = mgr->GetSize(id);
+        iDib dib(iSize(size.w, size.h), iPixelFormat::RGB565);
+        dib.Fill(0xF81F);
+        const iPoint origin = mgr->GetOrigin(id);
+        mgr->Draw(id, dib, iPoint(-origin.x, -origin.y));
+        return static_cast<int>(
+            std::count_if(dib.GetPtr(), dib.GetPtr() + size.w * size.h, [](uint16_t p) { return p != 0xF81F; }));
+    }
+
+    static bool IsCoded(uint32_t id) { return mgr->GetDesc(id)->IsCoded(); }
+
+    static iSpriteMgr* mgr;
+    static bool opened;
+};
+
+iSpriteMgr* BuiltSprites::mgr = nullptr;
+bool BuiltSprites::opened = false;
+
+TEST_F(BuiltSprites, EveryCatalogueIdHasAPicture)
+{
+    ASSERT_TRUE(opened);
+    std::ifstream in(cManifest);
+    const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false, true);
+    ASSERT_FALSE(manifest.is_discarded());
+    int checked = 0;
+    for (const auto& range : manifest.at("catalogue")) {
+        for (uint32_t id = range.at(0); id <= range.at(1).get<uint32_t>(); ++id, ++checked) {
+            ASSERT_TRUE(mgr->IsValid(id)) << id;
+            const iSize size = mgr->GetSize(id);
+            EXPECT_GT(size.w, 0) << id;
+            EXPECT_GT(size.h, 0) << id;
+            EXPECT_GT(DrawnPixels(id), 0) << id;
+        }
+    }
+    EXPECT_GT(checked, 1300);
+}
+
+// Sizes and kinds the screens rely on: a table of id ranges with their bounds.
+TEST_F(BuiltSprites, SizesAndKindsFitTheirScreens)
+{
+    ASSERT_TRUE(opened);
+    struct Rule
+    {
+        uint32_t first, last;
+        int exactW, exactH; // 0: no exact size
+        int maxW, maxH;
+        int coded; // 1 coded, 0 raw, -1 either
+    };
+    const Rule rules[] = {
+        {192, 231, 40, 20, 40, 20, 0},   // terrain tiles are raw blocks under the masks
+        {232, 274, 40, 20, 40, 20, 1},   // masks, beaches and fog shapes
+        {172, 172, 40, 20, 40, 20, 1},   // map grid
+        {843, 843, 40, 20, 40, 20, 1},   // outside the map
+        {46, 53, 0, 0, 18, 14, 1},       // bar buttons
+        {88, 99, 0, 0, 10, 10, 1},       // in-line text icons
+        {722, 743, 0, 0, 32, 24, -1},    // skills
+        {744, 764, 0, 0, 32, 20, -1},    // castle icons
+        {768, 812, 0, 0, 30, 22, -1},    // spell icons
+        {822, 842, 0, 0, 14, 15, -1},    // abilities
+        {844, 1293, 0, 0, 46, 40, 1},    // creatures (outline one pixel wider)
+        {1294, 1338, 0, 0, 14, 13, 1},   // mini icons
+        {1339, 1345, 0, 0, 17, 13, 1},   // top-bar resources
+        {1346, 1352, 0, 0, 10, 10, 1},   // in-line resources
+        {1353, 1359, 0, 0, 40, 30, -1},  // large resources
+        {275, 706, 0, 0, 48, 48, 1},     // hero figures
+        {1400, 1447, 32, 20, 32, 20, 0}, // small portraits
+        {1500, 1547, 48, 48, 48, 48, 0}, // large portraits
+        {1600, 1663, 0, 0, 28, 26, 1},   // artifacts
+    };
+    for (const Rule& r : rules) {
+        for (uint32_t id = r.first; id <= r.last; ++id) {
+            const iSize s = mgr->GetSize(id);
+            if (r.exactW) {
+                EXPECT_EQ(s, iSize(r.exactW, r.exactH)) << id;
+            }
+            EXPECT_LE(s.w, r.maxW) << id;
+            EXPECT_LE(s.h, r.maxH) << id;
+            if (r.coded >= 0) {
+                EXPECT_EQ(IsCoded(id), r.coded == 1) << id;
+            }
+        }
+    }
+    // Sprite 246 is both the full-diamond mask and the water tile with land at the top corner.
+    EXPECT_EQ(DrawnPixels(246), 400);
+    // Hero figures stand on the cell: their feet near the box's bottom, the figure above it.
+    EXPECT_LT(mgr->GetOrigin(275).y, -10);
+    EXPECT_EQ(mgr->GetShadowKind(275), 1);
+}
+
+} // namespace
