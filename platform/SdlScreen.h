@@ -8,7 +8,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
-class SdlScreen : public Screen
+class SdlScreen final : public Screen
 {
 public:
     static std::unique_ptr<SdlScreen> Open(SDL_Renderer* renderer, ScreenSize size);
@@ -18,15 +18,15 @@ public:
 
     ScreenProperties Properties() const override;
     ScreenFrame BeginDraw() override;
-    void EndDraw() override; // unlocks the texture and presents it
+    void EndDraw() override; // Unlock, then Present
     bool ReadBack(std::vector<uint32_t>& pixels) override;
 
-protected:
-    SdlScreen(SDL_Renderer* renderer, SDL_Texture* texture, ScreenSize size);
+    // The two halves of EndDraw: the frame goes into the texture, then the texture to the window.
     void Unlock();
     void Present();
 
 private:
+    SdlScreen(SDL_Renderer* renderer, SDL_Texture* texture, ScreenSize size);
     void DrawTexture();
 
     SDL_Renderer* m_renderer;

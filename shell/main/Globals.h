@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's one application object and the shared media it owns, made in this order before main runs.
+#pragma once
+
+#include "kdmlib/iGXApp.h"
+#include "shell/iSfxBank.h"
+
+extern iGXApp gApp;
+extern iSfxBank gSfxBank; // plays through the application's mixer
