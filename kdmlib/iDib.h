@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+class iFileI;
+class iString;
+
 // Pixel formats of an iDib (bit 15 is the top bit of the word). Every surface the game creates is RGB565;
 // the other two are understood by the copy primitives.
 enum class iPixelFormat : uint32_t
@@ -67,6 +70,12 @@ public:
     void HLine(const iPoint& start, int32_t x2, uint16_t colour, uint8_t alpha = 255);
     // Column start.x from start.y to y2, leaving out the row max(start.y, y2).
     void VLine(const iPoint& start, int32_t y2, uint16_t colour, uint8_t alpha = 255);
+
+    // Bitmap files. The writers go through the safe-write helper, so a failed write keeps the old file; the
+    // reader takes 16-, 24- and 32-bit files and leaves the surface as it was when it fails.
+    bool SaveBmp16(const iString& path) const; // the screenshot: 5-5-5, top-down
+    bool SaveBmp32(const iString& path) const;
+    bool LoadBmp(iFileI& file);
 
     // Copying this surface onto another; every operation clips to both surfaces.
     void CopyTo(iDib& destination, const iPoint& point) const;

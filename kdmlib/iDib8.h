@@ -10,6 +10,7 @@
 #include <vector>
 
 class iDib;
+class iFileI;
 
 // RGB565 colours by index; every byte of an iDib8 indexes it.
 using iPalette = std::array<uint16_t, 256>;
@@ -33,6 +34,9 @@ public:
     // Draws a part of the image, leaving out palette colours equal to kPaletteKey as well.
     void BlitToKeyed(iDib& destination, const iRect& sourceRect, const iPoint& point, const iPalette& palette,
                      uint8_t alpha = 255) const;
+
+    // Reads an 8-bit BMP's indices (not its palette); leaves the image as it was when it fails.
+    bool LoadBmp(iFileI& file);
 
     int32_t GetWidth() const { return m_width; }
     int32_t GetHeight() const { return m_height; }

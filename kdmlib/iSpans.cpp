@@ -4,41 +4,38 @@
 
 void BlendSpanColor(uint16_t* pixels, uint16_t colour, uint8_t alpha, size_t n)
 {
-#pragma GCC ivdep
     for (size_t i = 0; i < n; ++i)
         pixels[i] = BlendToward(pixels[i], colour, alpha);
 }
 
 void BlendSpan(uint16_t* dst, const uint16_t* src, uint8_t alpha, size_t n)
 {
-#pragma GCC ivdep
     for (size_t i = 0; i < n; ++i)
         dst[i] = BlendToward(dst[i], src[i], alpha);
 }
 
 void BlendSpan4444(uint16_t* dst, const uint16_t* src, size_t n)
 {
-#pragma GCC ivdep
     for (size_t i = 0; i < n; ++i) {
-        const int32_t s = src[i];
-        const int32_t a = s & 0xF;
+        const uint16_t s = src[i];
+        const int16_t a = static_cast<int16_t>(s & 0xF);
         // The 4-bit channels widened to the top bits of their RGB565 fields.
-        const int32_t sr = (s >> 12) << 1;
-        const int32_t sg = ((s >> 8) & 0xF) << 2;
-        const int32_t sb = ((s >> 4) & 0xF) << 1;
-        const int32_t d = dst[i];
-        const int32_t dr = d >> 11, dg = (d >> 5) & 0x3F, db = d & 0x1F;
+        const uint16_t widened = static_cast<uint16_t>((s & 0xF000) | ((s & 0x0F00) >> 1) | ((s & 0x00F0) >> 3));
+        const uint16_t d = dst[i];
+        // Every product fits 16 bits (at most 63 x 15), which keeps the vectorised loop on 16-bit lanes.
+        const auto blend = [a](int32_t from, int32_t to) {
+            return from + (static_cast<int16_t>((to - from) * a) >> 4);
+        };
+        const int32_t r = blend(Red565(d), Red565(widened));
+        const int32_t g = blend(Green565(d), Green565(widened));
+        const int32_t b = blend(Blue565(d), Blue565(widened));
         // Alpha 0 leaves d by the formula itself; 15 stores, as the formula would stop short of the source.
-        const int32_t r = a == 15 ? sr : dr + (((sr - dr) * a) >> 4);
-        const int32_t g = a == 15 ? sg : dg + (((sg - dg) * a) >> 4);
-        const int32_t b = a == 15 ? sb : db + (((sb - db) * a) >> 4);
-        dst[i] = Pack565(r, g, b);
+        dst[i] = a == 15 ? widened : Pack565(r, g, b);
     }
 }
 
 void CopySpan5551(uint16_t* dst, const uint16_t* src, size_t n)
 {
-#pragma GCC ivdep
     for (size_t i = 0; i < n; ++i) {
         const uint16_t s = src[i];
         // Green's five bits become the top five of six; blue moves down into bits 4-0.
