@@ -4,7 +4,30 @@
 
 #include "kdmlib/iDib.h"
 #include "kdmlib/iFolders.h"
+#include "shell/iSpriteMgr.h"
 #include "shell/iTextSprites.h"
+
+namespace {
+
+// In-line sprites are those of bank 0 of the one sprite manager.
+class iBankZeroSprites : public iTextSprites
+{
+public:
+    bool Has(uint16_t index) const override { return gSpriteMgr.IsValid(MakeSpriteId(0, index)); }
+    iSize GetSize(uint16_t index) const override { return gSpriteMgr.GetSize(MakeSpriteId(0, index)); }
+    void Draw(uint16_t index, iDib& surface, const iPoint& pos) const override
+    {
+        gSpriteMgr.Draw(MakeSpriteId(0, index), surface, pos);
+    }
+    void DrawAlpha(uint16_t index, iDib& surface, const iPoint& pos, uint8_t alpha) const override
+    {
+        gSpriteMgr.DrawAlpha(MakeSpriteId(0, index), surface, pos, alpha);
+    }
+};
+
+const iBankZeroSprites cBankZeroSprites;
+
+} // namespace
 
 iTextComposer gTextComposer;
 
@@ -46,6 +69,8 @@ uint8_t HexDigitValue(char16_t c)
     }
     return 0;
 }
+
+iTextComposer::iTextComposer() : m_sprites(&cBankZeroSprites) {}
 
 bool iTextComposer::Init()
 {

@@ -40,7 +40,7 @@ public:
     // Wrapped text steps this many pixels per line in every font.
     static constexpr int32_t cLineHeight = 11;
 
-    iTextComposer() = default;
+    iTextComposer();
     iTextComposer(const iTextComposer&) = delete;
     iTextComposer& operator=(const iTextComposer&) = delete;
 
@@ -48,7 +48,8 @@ public:
     // '/'); false at the first font that fails.
     bool Init();
     bool Init(const iString& folder);
-    // The source of in-line sprites; without one they measure 0 and draw nothing. Not owned.
+    // The source of in-line sprites: bank 0 of gSpriteMgr unless replaced; with none (null) they measure 0 and
+    // draw nothing. Not owned.
     void SetSprites(const iTextSprites* sprites) { m_sprites = sprites; }
 
     // Reads what stands at the cursor: a code (applied to the style, or its sprite index stored in sprite),
@@ -98,7 +99,7 @@ private:
 
     iTextStyle m_defaultStyle;
     std::array<iFont, cFontCount> m_fonts;
-    const iTextSprites* m_sprites = nullptr;
+    const iTextSprites* m_sprites;
 };
 
 // 0..15 for 0-9 and A-F, 0 for any other character.

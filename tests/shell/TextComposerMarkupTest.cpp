@@ -3,6 +3,9 @@
 #include "TextComposerFixture.h"
 
 #include "kdmlib/iDib8.h"
+#include "shell/iSpriteMgr.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -117,6 +120,25 @@ TEST(TextComposerInit, FailsWhenAFontIsMissing)
     EXPECT_FALSE(composer.Init(u"/nonexistent/"));
     const std::string fixtures = std::string(TARNWICK_TEST_DATA) + "/fonts/";
     EXPECT_FALSE(composer.Init(U16(std::u16string(fixtures.begin(), fixtures.end()))));
+}
+
+// Without a replacement the composer takes in-line sprites from bank 0 of the sprite manager.
+TEST(TextComposerSprites, ComeFromTheSpriteManagersFirstBank)
+{
+    iTextComposer composer;
+    const std::string data = std::string(TARNWICK_BUILT_DATA) + "/";
+    ASSERT_TRUE(composer.Init(U16(std::u16string(data.begin(), data.end()))));
+    ASSERT_TRUE(gSpriteMgr.OpenBank(0, U16(std::u16string(data.begin(), data.end()) + u"game.gfx"), iSpriteBank::Read));
+    const iTextStyle style;
+    const int32_t gold = gSpriteMgr.GetSize(MakeSpriteId(0, 0x542)).w; // the in-line gold icon
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(composer.MeasureLine(u"#I0542", style).w, 2 + gold);
+    EXPECT_EQ(composer.MeasureLine(u"#IFFFF", style).w, 2); // past the bank's count
+    iDib surface({40, 20}, iPixelFormat::RGB565);
+    composer.DrawText(style, surface, {0, 0}, u"#I0542#IFFFF");
+    EXPECT_NE(std::count(surface.GetPtr(), surface.GetPtr() + surface.GetPixelCount(), 0), 40 * 20);
+    gSpriteMgr.CloseBank(0);
+    EXPECT_EQ(composer.MeasureLine(u"#I0542", style).w, 2);
 }
 
 } // namespace

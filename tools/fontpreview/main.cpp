@@ -4,6 +4,7 @@
 #include "kdmlib/iFont.h"
 #include "kdmlib/iFontFormat.h"
 #include "kdmlib/iString.h"
+#include "shell/iSpriteMgr.h"
 #include "shell/iTextComposer.h"
 
 #include <png.h>
@@ -67,6 +68,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // In-line sprites come from the sprite file when the build has made it.
+    gSpriteMgr.OpenBank(0, FromUtf8Path((std::string(argv[1]) + "game.gfx").c_str()), iSpriteBank::Read);
+
     iDib screen({320, 240}, iPixelFormat::RGB565);
     // A two-tone checker, so the text shows against light and dark ground as on the map.
     for (int32_t y = 0; y < 240; y += 16) {
@@ -87,7 +91,7 @@ int main(int argc, char** argv)
     }
     const iString paragraph =
         u"#S2#FFC4The Ruins of Kargath#S1#FFFF\n"
-        u"Your scouts report a #F4F4dragon#FFFF nesting in the ruins. Its hoard holds #FFE0500 gold#FFFF and "
+        u"Your scouts report a #F4F4dragon#FFFF nesting in the ruins. Its hoard holds #FFE0500#I0542 gold#FFFF and "
         u"an artifact of great power. #A80Only the bravest heroes return.#AFF "
         u"#S0Small print: \u0417\u0430\u043C\u043E\u043A \u0414\u0440\u0430\u043A\u043E\u043D\u0430.";
     const iRect box{60, top + 2, 200, 240 - top - 4};
