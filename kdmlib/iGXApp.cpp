@@ -3,6 +3,7 @@
 #include "kdmlib/iGXApp.h"
 
 #include "kdmlib/iAppFlags.h"
+#include "kdmlib/iMath.h"
 #include "platform/DebugOutput.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@ iGXApp::~iGXApp()
 
 bool iGXApp::Init(Platform& platform, std::string_view title, iAppSink* sink, uint32_t framePeriod, uint32_t flags)
 {
+    BuildTrigTables();
     m_framePeriod = framePeriod;
     m_sink = sink;
     m_flags = flags;

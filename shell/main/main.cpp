@@ -10,6 +10,8 @@
 #include "platform/MessageBox.h"
 #include "platform/SdlPlatform.h"
 #include "shell/iSettings.h"
+#include "shell/iSpriteMgr.h"
+#include "shell/iTextComposer.h"
 #include "shell/main/Globals.h"
 #include "shell/main/iPlainView.h"
 
@@ -55,6 +57,15 @@ int32_t RunApplication(Platform& platform)
     }
     gApp.GetDisplay().SetGamma(1.0f + 0.05f * static_cast<float>(gSettings.Get(iSettings::DisplayGamma)));
 
+    if (!gTextComposer.Init()) {
+        ShowMessageBox("Unable to init text composer!");
+        return -1;
+    }
+    const auto spriteMode = gSettings.MapSpriteFile() ? iSpriteBank::Mapped : iSpriteBank::Read;
+    if (!gSpriteMgr.OpenBank(0, GetFolder(iFolder::Data).Concat(u"game.gfx"), spriteMode)) {
+        ShowMessageBox("Unable to open sprite file!");
+        return -1;
+    }
     if (volume != 0) { // with sound off the sound file is never opened
         gSfxBank.SetNoSound(gSettings.NoSound());
         if (!gSfxBank.Open(GetFolder(iFolder::Data).Concat(u"game.sfx"))) {

@@ -108,6 +108,8 @@ expect_failure() {
     [ "$(stat -c %s "$cfg" 2>/dev/null)" = 76 ] || fail "without $2 the settings file was not written"
 }
 
+expect_failure "Unable to init text composer!" std.fnt 5
+expect_failure "Unable to open sprite file!" game.gfx 0
 expect_failure "Unable to open sound resources file!" game.sfx 5
 
 # With Sound Volume 0 the sound file is never opened, so its absence goes unnoticed.
