@@ -48,10 +48,13 @@ make_program() {
     done
 }
 
-# Waits until a running copy holds the single-instance lock.
+# Waits until a running copy holds the single-instance lock. It looks in /proc/locks rather than trying the
+# lock itself, which would make a copy that starts just then believe another one runs.
 wait_for_lock() {
     for _ in $(seq 100); do
-        [ -e "$lock" ] && ! flock -n "$lock" true && return 0
+        if [ -e "$lock" ] && grep -q "FLOCK.*:$(stat -c %i "$lock") " /proc/locks; then
+            return 0
+        fi
         sleep 0.1
     done
     return 1
