@@ -27,12 +27,6 @@ public:
 
 const iBankZeroSprites cBankZeroSprites;
 
-} // namespace
-
-iTextComposer gTextComposer;
-
-namespace {
-
 constexpr char16_t cEllipsis[] = u"...";
 constexpr const char16_t* cFontFiles[iTextComposer::cFontCount] = {u"sml.fnt", u"std.fnt", u"big.fnt"};
 
@@ -58,6 +52,8 @@ const char16_t* End(std::u16string_view text)
 }
 
 } // namespace
+
+iTextComposer gTextComposer;
 
 uint8_t HexDigitValue(char16_t c)
 {

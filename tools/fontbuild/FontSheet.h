@@ -17,7 +17,7 @@ struct FontSheet
     std::vector<uint8_t> sheet; // sheetWidth x (height + 2)
 };
 
-// Builds the font from one rendered glyph per glyph index. The ascent is that of the Latin glyphs; a taller
+// Builds the font from one rendered glyph per glyph index. The ascent is that of the first asciiGlyphs; a taller
 // glyph (a Cyrillic capital with a breve) loses blank rows inside it, then rows at its top, to fit. Fails
 // when the glyphs need more than maxHeight rows or a width beyond 255.
 bool BuildFontSheet(const std::vector<RenderedGlyph>& glyphs, uint32_t asciiGlyphs, int32_t maxHeight, FontSheet& out,
