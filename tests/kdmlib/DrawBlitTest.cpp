@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 // A source whose every pixel is distinct and not black.
@@ -151,4 +155,63 @@ TEST(DrawBlit, PaletteImages)
     EXPECT_EQ(CountPixels(dest, kBlack), 11);
     glyph.BlitTo(dest, {4, 0}, palette);
     EXPECT_EQ(CountPixels(dest, kBlack), 11) << "wholly outside draws nothing";
+}
+
+namespace {
+
+// The rules written plainly, per channel with real division, to check the optimised span loops against.
+int32_t FloorBlend(int32_t d, int32_t s, int32_t a, int32_t scale)
+{
+    return d + static_cast<int32_t>(std::floor(static_cast<double>((s - d) * a) / scale));
+}
+
+uint16_t Reference(uint16_t d, uint16_t s, int32_t a, int32_t scale)
+{
+    return Pack565(FloorBlend(Red565(d), Red565(s), a, scale), FloorBlend(Green565(d), Green565(s), a, scale),
+                   FloorBlend(Blue565(d), Blue565(s), a, scale));
+}
+
+} // namespace
+
+TEST(DrawBlit, SpansFollowThePerChannelRules)
+{
+    const uint16_t dests[] = {0x0000, 0xFFFF, 0x1234, 0xF81F, 0x07E0, 0x8410, 0x7BEF};
+    std::vector<uint16_t> sources(65536);
+    for (uint32_t s = 0; s < sources.size(); ++s)
+        sources[s] = static_cast<uint16_t>(s);
+
+    for (const uint16_t d : dests) {
+        std::vector<uint16_t> out(sources.size(), d);
+        BlendSpan4444(out.data(), sources.data(), out.size());
+        for (uint32_t s = 0; s < sources.size(); ++s) {
+            const uint32_t a = s & 0xF;
+            const uint16_t widened =
+                static_cast<uint16_t>((s >> 12) << 12 | ((s >> 8) & 0xF) << 7 | ((s >> 4) & 0xF) << 1);
+            const uint16_t want = a == 15 ? widened : Reference(d, widened, static_cast<int32_t>(a), 16);
+            ASSERT_EQ(out[s], want) << "4444 source " << s << " over " << d;
+        }
+
+        for (const int32_t alpha : {0, 1, 64, 127, 128, 200, 254, 255}) {
+            std::fill(out.begin(), out.end(), d);
+            BlendSpan(out.data(), sources.data(), static_cast<uint8_t>(alpha), out.size());
+            std::vector<uint16_t> colour(16, d);
+            BlendSpanColor(colour.data(), 0x9A5C, static_cast<uint8_t>(alpha), colour.size());
+            EXPECT_EQ(colour[15], Reference(d, 0x9A5C, alpha, 256));
+            for (uint32_t s = 0; s < sources.size(); ++s) {
+                ASSERT_EQ(out[s], Reference(d, sources[s], alpha, 256)) << "source " << s << " alpha " << alpha;
+                const int32_t keep = 255 - alpha;
+                const uint16_t single = Pack565((Red565(d) * keep + Red565(s) * alpha) / 256,
+                                                (Green565(d) * keep + Green565(s) * alpha) / 256,
+                                                (Blue565(d) * keep + Blue565(s) * alpha) / 256);
+                ASSERT_EQ(BlendPixel(d, sources[s], alpha), single);
+            }
+        }
+
+        std::fill(out.begin(), out.end(), d);
+        CopySpan5551(out.data(), sources.data(), out.size());
+        for (uint32_t s = 0; s < sources.size(); ++s) {
+            const uint16_t want = (s & 1) ? Pack565(s >> 11, ((s >> 6) & 0x1F) << 1, (s >> 1) & 0x1F) : d;
+            ASSERT_EQ(out[s], want) << "5551 source " << s;
+        }
+    }
 }
