@@ -2,6 +2,7 @@
 // The manifest's groups turned into sprites: pictures from the art packages, drawn art and generated sets.
 #include "tools/spritebuild/Builder.h"
 
+#include "tools/spritebuild/Lettering.h"
 #include "tools/spritebuild/Paint.h"
 #include "tools/spritebuild/Painters.h"
 #include "tools/spritebuild/Palette.h"
@@ -35,6 +36,17 @@ public:
         }
     }
 
+    // The file a source name stands for.
+    std::string Path(const std::string& name) const
+    {
+        const size_t colon = name.find(':');
+        auto root = colon == std::string::npos ? roots_.end() : roots_.find(name.substr(0, colon));
+        if (root == roots_.end()) {
+            throw std::runtime_error("source without a known root: " + name);
+        }
+        return root->second + "/" + name.substr(colon + 1);
+    }
+
     const Image& Get(const std::string& name)
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -42,13 +54,8 @@ public:
         if (it != cache_.end()) {
             return it->second;
         }
-        const size_t colon = name.find(':');
-        auto root = colon == std::string::npos ? roots_.end() : roots_.find(name.substr(0, colon));
-        if (root == roots_.end()) {
-            throw std::runtime_error("source without a known root: " + name);
-        }
         Image image;
-        if (!image.LoadPng(root->second + "/" + name.substr(colon + 1))) {
+        if (!image.LoadPng(Path(name))) {
             throw std::runtime_error("cannot load " + name);
         }
         return cache_.emplace(name, std::move(image)).first->second;
@@ -75,12 +82,30 @@ uint8_t ShadowKind(const std::string& s)
     return SpriteFile::ShadowNone;
 }
 
+// "desaturate" (0..1) and then "tint" (a factor per channel): for creatures that the art shows in another colour.
+void ApplyColourTreatments(const json& e, Image& img)
+{
+    if (e.contains("desaturate")) {
+        Desaturate(img, e.at("desaturate"));
+    }
+    if (e.contains("tint")) {
+        const json& t = e.at("tint");
+        Tint(img, t.at(0), t.at(1), t.at(2));
+    }
+}
+
 // The picture of a plain entry, before encoding.
 Image MakePicture(const json& e, Context& ctx, bool& hadShadow)
 {
     Image img;
     hadShadow = false;
-    if (e.contains("draw")) {
+    if (e.contains("lettering")) {
+        const json& size = e.at("size");
+        img = Lettering(ctx.sources.Path(e.at("font")), e.at("lettering"), size.at(0), size.at(1),
+                        ctx.palette.Colour(e.value("top", std::string("gold"))),
+                        ctx.palette.Colour(e.value("bottom", std::string("bronze"))), ctx.palette.Colour("ink"),
+                        e.value("align", std::string("centre")));
+    } else if (e.contains("draw")) {
         img = Paint(e, ctx.palette);
     } else {
         img = ctx.sources.Get(e.at("source"));
@@ -108,17 +133,14 @@ Image MakePicture(const json& e, Context& ctx, bool& hadShadow)
             Image under(img.Width(), img.Height(), ctx.palette.Colour(e.at("background")));
             under.Draw(img, 0, 0);
             img = under;
-        } else if (!e.value("raw", false)) {
+        } else if (!e.value("raw", false) && e.value("harden", true)) {
             HardenEdges(img);
         }
     }
     if (e.value("mirror", false)) {
         img = img.Mirrored();
     }
-    if (e.contains("tint")) {
-        const json& t = e.at("tint");
-        Tint(img, t.at(0), t.at(1), t.at(2));
-    }
+    ApplyColourTreatments(e, img);
     if (e.contains("outline")) {
         img = Outlined(img, ctx.palette.Colour(e.at("outline")));
     }
@@ -225,16 +247,19 @@ void AddHeroes(const json& g, Context& ctx, std::vector<Job>& jobs)
                 static const char* cView[8] = {"north", "north", "north", "east", "east", "east", "east", "east"};
                 static const bool cMirror[8] = {true, false, false, false, false, false, true, true};
                 const std::string view = c.contains(cView[d]) ? cView[d] : "east";
-                Image img = ctx.sources.Get(c.at(view));
-                Recolour(img, ctx.palette.Team(c.value("team", std::string("neutral"))));
-                StripSoftShadow(img);
-                img = FitHeight(img, c.at("height"), c.value("maxWidth", 46));
-                HardenEdges(img);
-                if (cMirror[d]) {
-                    img = img.Mirrored();
-                }
+                auto figure = [&](const std::string& source) {
+                    Image img = ctx.sources.Get(source);
+                    Recolour(img, ctx.palette.Team(c.value("team", std::string("neutral"))));
+                    StripSoftShadow(img);
+                    img = FitHeight(img, c.at("height"), c.value("maxWidth", 46));
+                    HardenEdges(img);
+                    return cMirror[d] ? img.Mirrored() : img;
+                };
+                const Image stand = figure(c.at(view));
+                // The walk alternates the standing picture with the moving one, where the art has one.
+                const Image moving = view == "east" && c.contains("moving") ? figure(c.at("moving")) : stand;
                 for (int f = 0; f < 9; ++f) {
-                    const Image frame = WalkFrame(img, f);
+                    const Image frame = WalkFrame(f % 2 ? moving : stand, f);
                     const int ox = feet.at(0).get<int>() - frame.Width() / 2;
                     const int oy = feet.at(1).get<int>() - frame.Height() + (f ? 2 : 0);
                     out.emplace_back(first + 72 * c.at("class").get<uint32_t>() + 9 * static_cast<uint32_t>(d) +
@@ -272,9 +297,7 @@ void AddCreatures(const json& g, Context& ctx, std::vector<Job>& jobs)
                 StripSoftShadow(img);
                 img = FitHeight(img, c.at("height"), c.value("maxWidth", 44));
                 HardenEdges(img);
-                if (c.contains("tint")) {
-                    Tint(img, c.at("tint").at(0), c.at("tint").at(1), c.at("tint").at(2));
-                }
+                ApplyColourTreatments(c, img);
                 return c.value("facesLeft", false) ? img.Mirrored() : img;
             };
             const Image stand = figure("stand");
@@ -284,8 +307,10 @@ void AddCreatures(const json& g, Context& ctx, std::vector<Job>& jobs)
                     const Image img = side ? poses[pose].Mirrored() : poses[pose];
                     const int ox = feet.at(0).get<int>() - img.Width() / 2;
                     const int oy = feet.at(1).get<int>() - img.Height() + (pose == 4 ? 1 : 0);
+                    // Corpses lie flat and outlines go over the standing figure: neither casts a shadow.
+                    const uint8_t shadow = pose < 3 ? SpriteFile::ShadowCast : SpriteFile::ShadowNone;
                     out.emplace_back((side ? left : right) + type + static_cast<uint32_t>(count * pose),
-                                     EncodeCoded(img, ox, oy, SpriteFile::ShadowCast));
+                                     EncodeCoded(img, ox, oy, shadow));
                 }
             }
             Image small = ctx.sources.Get(c.contains("mini") ? c.at("mini") : c.at("stand"));
@@ -293,9 +318,7 @@ void AddCreatures(const json& g, Context& ctx, std::vector<Job>& jobs)
             StripSoftShadow(small);
             small = FitBox(small, miniW, miniH, 4);
             HardenEdges(small);
-            if (c.contains("tint")) {
-                Tint(small, c.at("tint").at(0), c.at("tint").at(1), c.at("tint").at(2));
-            }
+            ApplyColourTreatments(c, small);
             out.emplace_back(mini + type, EncodeCoded(c.value("facesLeft", false) ? small.Mirrored() : small, 0, 0));
         });
     }

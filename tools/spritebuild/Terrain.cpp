@@ -52,7 +52,7 @@ float RaggedWeight(int m, int x, int y, uint32_t seed)
 {
     float p, q;
     DiamondCoords(x + 0.5f, y + 0.5f, p, q);
-    const float rag = (SmoothNoise(x * 0.35f, y * 0.7f, seed) - 0.5f) * 0.5f;
+    const float rag = (SmoothNoise(x * 0.22f, y * 0.44f, seed) - 0.5f) * 0.22f;
     return CornerWeight(m, x + 0.5f, y + 0.5f) + rag * std::min(1.0f, EdgeDistance(p, q) * 4);
 }
 
@@ -63,9 +63,9 @@ Image TerrainTile(const Image& texture, int variant, float brightness)
     Image tile(cTileW, cTileH);
     // Sample a square of the texture around its centre, turned by 45 degrees; the variant turns the window
     // by quarter turns and shifts it, which keeps the texture's character while the tiles differ.
-    const float cx = texture.Width() / 2.0f + ((variant & 1) ? 6 : -3);
-    const float cy = texture.Height() / 2.0f + ((variant & 2) ? 5 : -4);
-    const float side = std::min(texture.Width(), texture.Height()) * 0.42f;
+    const float cx = texture.Width() / 2.0f + ((variant & 1) ? 3 : -2);
+    const float cy = texture.Height() / 2.0f + ((variant & 2) ? 3 : -2);
+    const float side = std::min(texture.Width(), texture.Height()) * 0.36f;
     constexpr int cSub = 4;
     for (int y = 0; y < cTileH; ++y) {
         for (int x = 0; x < cTileW; ++x) {
@@ -81,7 +81,7 @@ Image TerrainTile(const Image& texture, int variant, float brightness)
                         p = -q;
                         q = t;
                     }
-                    const Rgba c = texture.Sample(cx + p * side * 1.4f, cy + q * side * 1.4f);
+                    const Rgba c = texture.Sample(cx + p * side * 1.3f, cy + q * side * 1.3f);
                     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
                 }
             }

@@ -150,3 +150,16 @@ Image Outline(const Image& image, Rgba colour)
     }
     return out;
 }
+
+void Desaturate(Image& image, float amount)
+{
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            Rgba& p = image.At(x, y);
+            const float grey = 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+            p.r += (grey - p.r) * amount;
+            p.g += (grey - p.g) * amount;
+            p.b += (grey - p.b) * amount;
+        }
+    }
+}

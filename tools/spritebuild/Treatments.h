@@ -28,5 +28,8 @@ Image FitBox(const Image& image, int width, int height, float upscale = 1.0f);
 // the sprite reads clearly when drawn without alpha.
 void HardenEdges(Image& image);
 
+// Moves every pixel's colour toward its grey by the amount (0 none, 1 grey).
+void Desaturate(Image& image, float amount);
+
 // Silhouette outline one pixel outside the picture's opaque pixels.
 Image Outline(const Image& image, Rgba colour);
