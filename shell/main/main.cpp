@@ -4,6 +4,7 @@
 #include "kdmlib/iAppFlags.h"
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iGXApp.h"
+#include "kdmlib/iImgDecoder.h"
 #include "kdmlib/iString.h"
 #include "platform/DebugOutput.h"
 #include "platform/InstanceLock.h"
@@ -57,6 +58,10 @@ int32_t RunApplication(Platform& platform)
     }
     gApp.GetDisplay().SetGamma(1.0f + 0.05f * static_cast<float>(gSettings.Get(iSettings::DisplayGamma)));
 
+    if (!gImgDecoder.Init()) {
+        ShowMessageBox("Unable to init gfx file reader!");
+        return -1;
+    }
     if (!gTextComposer.Init()) {
         ShowMessageBox("Unable to init text composer!");
         return -1;
