@@ -14,7 +14,7 @@
 
 namespace {
 
-// Writes the surface top-down, each pixel as `bytes` little-endian bytes of convert(pixel).
+// Writes the surface top-down, each pixel as bitsPerPixel / 8 little-endian bytes of convert(pixel).
 template <typename Convert> bool SaveBmp(const iDib& dib, const iString& path, uint16_t bitsPerPixel, Convert convert)
 {
     if (dib.IsEmpty())
