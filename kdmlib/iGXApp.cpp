@@ -25,8 +25,6 @@ bool iGXApp::Init(Platform& platform, std::string_view title, iAppSink* sink, ui
     }
     m_platform = &platform;
     const ScreenSize screen = platform.GetScreenSize();
-    m_screenWidth = screen.width;
-    m_screenHeight = screen.height;
 
     uint32_t handed = flags;
     if (screen.width > screen.height) {

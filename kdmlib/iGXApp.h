@@ -64,7 +64,6 @@ public:
     static int32_t ElapsedToFixed(uint32_t milliseconds);
 
 private:
-    uint32_t m_screenWidth = 0, m_screenHeight = 0;
     uint32_t m_flags = 0;
     uint32_t m_framePeriod = 30;
     uint32_t m_frameTime = 0;
