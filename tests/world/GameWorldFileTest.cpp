@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of reading and writing the world: maps, saved games that round-trip byte for byte, hostile bodies.
+#include "shell/RandomUpTo.h"
+#include "shell/iDynBuffer.h"
+#include "world/GameTables.h"
+#include "world/iGameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t cWidth = 12;
+constexpr int32_t cHeight = 9;
+
+iWorldClock FixedClock()
+{
+    return {[] { return 777u; }, [] { return 222'000'000u; }};
+}
+
+// The parts of a map body as a test writes them, so single fields can be spoilt.
+struct MapBody
+{
+    std::vector<uint32_t> cells = std::vector<uint32_t>(cWidth * cHeight, MakeCell(3, 3, 3, 3));
+    std::vector<int32_t> obelisks = {0xFFFF, 0xFFFF};
+    uint32_t fogBytes = 0;
+    iPoint ultimate{-1, -1};
+    uint8_t found = 0;
+    uint16_t objectCount = 0;
+    bool trailingByte = false;
+
+    void Write(iDynBuffer& out, int32_t players) const
+    {
+        out.WriteValue(uint16_t{0});
+        for (uint32_t cell : cells)
+            out.WriteValue(cell);
+        for (int32_t p = 0; p < players; ++p) {
+            out.WriteValue(static_cast<uint16_t>(obelisks[p]));
+            if (obelisks[p] != 0xFFFF) {
+                for (uint8_t piece = 0; piece < 45; ++piece)
+                    out.WriteValue(static_cast<uint8_t>(44 - piece));
+            }
+            out.WriteValue(fogBytes);
+            for (uint32_t i = 0; i < fogBytes; ++i)
+                out.WriteValue(uint8_t{1});
+        }
+        for (int32_t section = 4; section <= 6; ++section)
+            out.WriteValue(objectCount);
+        out.WriteValue(uint16_t{3});
+        out.WritePoint(ultimate);
+        out.WriteValue(uint8_t{2});
+        out.WriteValue(found);
+        for (int32_t section = 8; section <= 12; ++section)
+            out.WriteValue(uint16_t{0});
+        if (trailingByte)
+            out.WriteValue(uint8_t{0});
+    }
+};
+
+iPlayerSetup MakeSetup(int32_t id, int32_t allowed, int32_t controller, int32_t nation)
+{
+    iPlayerSetup setup;
+    setup.id = id;
+    setup.allowed = allowed;
+    setup.controller = controller;
+    setup.nation = nation;
+    setup.resources[RES_GOLD] = 99;
+    return setup;
+}
+
+iMapInfo MapInfo()
+{
+    iMapInfo info;
+    info.kind = MAP_KIND_MAP;
+    info.seed = 4242;
+    info.name = u"Test Bay";
+    info.difficulty = 1;
+    info.players.PushBack(MakeSetup(2, PAT_ANY, PCT_UNDEFINED, 6));
+    info.players.PushBack(MakeSetup(4, PAT_ANY, PCT_UNDEFINED, 6));
+    info.width = cWidth;
+    info.height = cHeight;
+    return info;
+}
+
+std::vector<uint8_t> Bytes(const iDynBuffer& buffer)
+{
+    return {buffer.GetData(), buffer.GetData() + buffer.GetSize()};
+}
+
+iDynBuffer MapImage(const MapBody& body, const iMapInfo& info = MapInfo())
+{
+    iDynBuffer bodyStream;
+    body.Write(bodyStream, static_cast<int32_t>(info.players.GetSize()));
+    iDynBuffer image;
+    EXPECT_TRUE(PackMapImage(info, bodyStream, image));
+    return image;
+}
+
+// Reads the header as the game start does (new game, players arranged) and then the body.
+bool LoadImage(iGameWorld& world, const std::vector<uint8_t>& bytes, bool newGame, MapError* error = nullptr)
+{
+    iDynBuffer image;
+    image.Assign(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    iMapInfo info;
+    info.newGame = newGame ? 1 : 0;
+    MapError result = info.Read(image);
+    if (result == MapError::None) {
+        info.ArrangePlayers();
+        result = world.Load(info, image) ? MapError::None : world.GetLoadError();
+    }
+    if (error)
+        *error = result;
+    return result == MapError::None;
+}
+
+std::vector<uint8_t> Saved(const iGameWorld& world)
+{
+    iDynBuffer image;
+    EXPECT_TRUE(world.SaveImage(image));
+    return Bytes(image);
+}
+
+TEST(GameWorldFile, MapLoadsWithItsChancesResolved)
+{
+    iGameWorld world;
+    world.SetClock(FixedClock());
+    MapBody body;
+    body.cells[5] = MakeCell(0, 3, 3, 3, 0xFF02);
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(body)), true));
+
+    EXPECT_EQ(world.GetWidth(), cWidth);
+    EXPECT_EQ(world.GetHeight(), cHeight);
+    EXPECT_EQ(world.GetMapName(), u"Test Bay");
+    EXPECT_EQ(world.GetDay(), 1);
+    EXPECT_EQ(world.GetPathKind(5, 0), 2);
+    EXPECT_EQ(world.GetPathKind(6, 0), -1);
+    EXPECT_EQ(world.GetPathKind(-1, 0), -1);
+    EXPECT_EQ(world.Week(), (iWeekInfo{0, 0, -1, 0}));
+    EXPECT_EQ(world.GetObeliskCount(), 3);
+    EXPECT_EQ(world.GetUltimateCell(), (iPoint{-1, -1}));
+    EXPECT_EQ(world.GetUltimateRadius(), 2);
+    ASSERT_EQ(world.Players().GetCount(), 2);
+
+    // First player human, second computer; both nations drawn, in setup order; difficulty's resources.
+    uint32_t random = 4242;
+    const int32_t nations[2] = {RandomUpTo(random, 6) + 1, RandomUpTo(random, 6) + 1};
+    const iPlayer* first = world.Players().First();
+    const iPlayer* second = world.Players().Last();
+    EXPECT_EQ(first->GetId(), 2);
+    EXPECT_EQ(first->GetType(), PT_HUMAN);
+    EXPECT_EQ(first->GetNation(), nations[0]);
+    EXPECT_EQ(first->Resources(), StartingResources(false, 1));
+    EXPECT_EQ(second->GetId(), 4);
+    EXPECT_EQ(second->GetType(), PT_COMPUTER);
+    EXPECT_EQ(second->GetNation(), nations[1]);
+    EXPECT_EQ(second->Resources(), StartingResources(true, 1));
+
+    // Random puzzle orders: each piece once, piece 22 last; the two players drew different orders.
+    for (const iPlayer* player : {first, second}) {
+        std::array<uint8_t, 45> sorted = player->GetPuzzleOrder();
+        EXPECT_EQ(sorted[44], 22);
+        std::sort(sorted.begin(), sorted.end());
+        for (uint8_t i = 0; i < 45; ++i)
+            EXPECT_EQ(sorted[i], i);
+    }
+    EXPECT_NE(first->GetPuzzleOrder(), second->GetPuzzleOrder());
+}
+
+TEST(GameWorldFile, SavedGameRoundTripsByteForByte)
+{
+    iGameWorld world;
+    world.SetClock(FixedClock());
+    MapBody body;
+    body.ultimate = {4, 7};
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(body)), true));
+    world.At(3, 3) = MakeCell(1, 2, 8, 9, 17);
+    world.SetDay(23);
+    world.Players().First()->Resources()[RES_CRYSTAL] = 5;
+    world.Players().Last()->Fog().GetBytes()[100] = FOG_SEEN;
+    world.Players().Last()->SetObelisksVisited(2);
+    world.SetCurPlayer(world.Players().Last());
+    const uint32_t stateAtSave = world.GetRandomState();
+
+    const std::vector<uint8_t> first = Saved(world);
+    iGameWorld reloaded;
+    reloaded.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(reloaded, first, false));
+    EXPECT_EQ(reloaded.GetRandomState(), stateAtSave);
+    EXPECT_EQ(reloaded.GetDay(), 23);
+    EXPECT_EQ(reloaded.At(3, 3), MakeCell(1, 2, 8, 9, 17));
+    EXPECT_EQ(reloaded.GetUltimateCell(), (iPoint{4, 7}));
+    EXPECT_EQ(reloaded.GetUltimateRadius(), 0);
+    EXPECT_EQ(reloaded.GetObeliskCount(), 3);
+    EXPECT_EQ(reloaded.GetCurPlayer()->GetId(), 4);
+    EXPECT_EQ(reloaded.Players().First()->Resources()[RES_CRYSTAL], 5);
+    EXPECT_EQ(reloaded.Players().Last()->Fog().GetBytes()[100], FOG_SEEN);
+    EXPECT_EQ(reloaded.Players().Last()->GetObelisksVisited(), 2);
+    EXPECT_EQ(reloaded.Players().Last()->GetPuzzleOrder(), world.Players().Last()->GetPuzzleOrder());
+    EXPECT_EQ(Saved(reloaded), first);
+}
+
+TEST(GameWorldFile, PlayersKeepTheirOwnBlocksWhateverTheirIdOrder)
+{
+    // Humans with ids 3 then 1: a writer that listed setups by id would swap their fog on reload.
+    iMapInfo info = MapInfo();
+    info.players.Clear();
+    info.players.PushBack(MakeSetup(3, PAT_HUMAN, PCT_HUMAN, 0));
+    info.players.PushBack(MakeSetup(1, PAT_HUMAN, PCT_HUMAN, 1));
+    iGameWorld world;
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{}, info)), true));
+    world.Players().First()->Fog().GetBytes()[0] = FOG_VISIBLE;
+    world.Players().First()->SetObelisksVisited(1);
+
+    iGameWorld reloaded;
+    ASSERT_TRUE(LoadImage(reloaded, Saved(world), false));
+    const iPlayer* three = reloaded.FindPlayer(3);
+    const iPlayer* one = reloaded.FindPlayer(1);
+    ASSERT_TRUE(three && one);
+    EXPECT_EQ(three->Fog().GetBytes()[0], FOG_VISIBLE);
+    EXPECT_EQ(three->GetObelisksVisited(), 1);
+    EXPECT_EQ(three->GetPuzzleOrder(), world.FindPlayer(3)->GetPuzzleOrder());
+    EXPECT_EQ(one->Fog().GetBytes()[0], FOG_UNEXPLORED);
+    EXPECT_EQ(one->GetNation(), 2);
+}
+
+TEST(GameWorldFile, HostileBodiesAreRejectedAndLeaveAnEmptyWorld)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(MapBody&)> spoil;
+    };
+    const Case cases[] = {
+        {"corner terrain 10", [](MapBody& b) { b.cells[7] = MakeCell(3, 10, 3, 3); }},
+        {"corner terrain 15", [](MapBody& b) { b.cells[0] = 0xFFFFFFFF; }},
+        {"fog count not the grid's", [](MapBody& b) { b.fogBytes = 100; }},
+        {"fog count larger than the grid", [](MapBody& b) { b.fogBytes = (cWidth + 32) * (cHeight + 32) + 1; }},
+        {"puzzle order with a repeated piece", [](MapBody& b) { b.obelisks[0] = 1; }},
+        {"ultimate cell off the map",
+         [](MapBody& b) {
+             b.ultimate = {cWidth, 0};
+         }},
+        {"ultimate cell negative",
+         [](MapBody& b) {
+             b.ultimate = {-1, 3};
+         }},
+        {"found flag 2", [](MapBody& b) { b.found = 2; }},
+        {"objects of a kind this reader does not know", [](MapBody& b) { b.objectCount = 1; }},
+        {"a byte after the last section", [](MapBody& b) { b.trailingByte = true; }},
+    };
+    // The repeated-piece case needs a block with an order: give one whose pieces are not a permutation.
+    for (const Case& c : cases) {
+        MapBody body;
+        c.spoil(body);
+        iDynBuffer bodyStream;
+        body.Write(bodyStream, 2);
+        if (std::string(c.what) == "puzzle order with a repeated piece") {
+            bodyStream.GetData()[2 + cWidth * cHeight * 4 + 2] = 0;
+            bodyStream.GetData()[2 + cWidth * cHeight * 4 + 3] = 0;
+        }
+        iDynBuffer image;
+        ASSERT_TRUE(PackMapImage(MapInfo(), bodyStream, image));
+        iGameWorld world;
+        MapError error = MapError::None;
+        EXPECT_FALSE(LoadImage(world, Bytes(image), true, &error)) << c.what;
+        EXPECT_EQ(error, MapError::Section) << c.what;
+        EXPECT_EQ(world.GetCells(), nullptr) << c.what;
+        EXPECT_EQ(world.Players().GetCount(), 0) << c.what;
+        EXPECT_EQ(world.ObjectLayer().GetCells(), nullptr) << c.what;
+    }
+}
+
+TEST(GameWorldFile, DamagedFilesFailCleanly)
+{
+    iGameWorld source;
+    source.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(source, Bytes(MapImage(MapBody{})), true));
+    const std::vector<uint8_t> good = Saved(source);
+
+    // Every truncation, and a flipped byte at every 7th position, fails or loads a whole world.
+    for (size_t cut = 0; cut < good.size(); cut += 3) {
+        iGameWorld world;
+        EXPECT_FALSE(LoadImage(world, std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(cut)), false))
+            << "cut at " << cut;
+        EXPECT_EQ(world.GetCells(), nullptr);
+    }
+    for (size_t pos = 0; pos < good.size(); pos += 7) {
+        std::vector<uint8_t> bytes = good;
+        bytes[pos] ^= 0x5A;
+        iGameWorld world;
+        if (LoadImage(world, bytes, false)) {
+            EXPECT_EQ(world.GetWidth(), cWidth);
+        } else {
+            EXPECT_EQ(world.GetCells(), nullptr) << "flip at " << pos;
+        }
+    }
+    // The body enciphered with the map key but labelled a saved game does not unpack.
+    std::vector<uint8_t> relabelled = Bytes(MapImage(MapBody{}));
+    relabelled[6] = MAP_KIND_SAVE;
+    iGameWorld world;
+    MapError error = MapError::None;
+    EXPECT_FALSE(LoadImage(world, relabelled, false, &error));
+    EXPECT_EQ(error, MapError::Body);
+}
+
+TEST(GameWorldFile, SaveFileReplacesTheOldFileOnlyWhenComplete)
+{
+    iGameWorld world;
+    world.SetClock(FixedClock());
+    iDynBuffer nothing;
+    EXPECT_FALSE(world.SaveImage(nothing)); // an empty world has nothing to save
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
+    const std::string path = testing::TempDir() + "world-save.tws";
+    ASSERT_TRUE(world.SaveFile(iString::FromUtf8(path)));
+    iDynBuffer image;
+    ASSERT_TRUE(ReadMapImage(iString::FromUtf8(path), image));
+    EXPECT_EQ(Bytes(image), Saved(world));
+    std::remove(path.c_str());
+}
+
+} // namespace

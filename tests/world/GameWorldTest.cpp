@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the world's data model: the cell word, map set-up and clearing, players.
+#include "world/iGameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GameWorld, CellWordHoldsFourCornersAndADecoration)
+{
+    const uint32_t cell = MakeCell(0, 3, 5, 9, 0xFF03);
+    EXPECT_EQ(cell, 0xFF030359u);
+    EXPECT_EQ(CellCorner(cell, 0), 0);
+    EXPECT_EQ(CellCorner(cell, 1), 3);
+    EXPECT_EQ(CellCorner(cell, 2), 5);
+    EXPECT_EQ(CellCorner(cell, 3), 9);
+    EXPECT_EQ(CellDecoration(cell), 0xFF03);
+    EXPECT_EQ(CellDecoration(MakeCell(1, 1, 1, 1)), cNoDecoration);
+}
+
+TEST(GameWorld, InitMapMakesWaterAndAnEmptyObjectLayer)
+{
+    iGameWorld world;
+    EXPECT_EQ(world.GetRandomState(), 1u);
+    EXPECT_EQ(world.GetDay(), 1);
+    ASSERT_TRUE(world.InitMap(5, 4));
+    EXPECT_EQ(world.At(4, 3), 0u);
+    EXPECT_EQ(world.ObjectLayer().GetWidth(), 5);
+    EXPECT_EQ(world.PassMap().GetHeight(), 4);
+    EXPECT_EQ(world.GetCellObj({0, 0}), nullptr);
+    EXPECT_EQ(world.GetCellObj({5, 0}), nullptr);
+    EXPECT_EQ(world.GetCellObj({-1, 2}), nullptr);
+
+    world.At(2, 1) = MakeCell(0, 0, 0, 0, 0xFF07);
+    EXPECT_EQ(world.GetPathKind(2, 1), 7);
+    world.At(2, 1) = MakeCell(0, 0, 0, 0, 12); // an avatar, not a path
+    EXPECT_EQ(world.GetPathKind(2, 1), -1);
+    EXPECT_EQ(world.GetPathKind(9, 9), -1);
+}
+
+TEST(GameWorld, PlayersAreMadeByControllerAndFoundById)
+{
+    iGameWorld world;
+    ASSERT_TRUE(world.InitMap(8, 6));
+    iPlayer* human = world.AddPlayer(PAT_ANY, 3, 2, PCT_HUMAN);
+    iPlayer* computer = world.AddPlayer(PAT_COMPUTER, 0, 6, PCT_COMPUTER);
+    ASSERT_TRUE(human && computer);
+    EXPECT_EQ(world.AddPlayer(PAT_ANY, 1, 1, PCT_UNDEFINED), nullptr);
+    EXPECT_EQ(world.AddPlayer(PAT_ANY, 1, 1, 7), nullptr);
+    EXPECT_EQ(human->GetType(), PT_HUMAN);
+    EXPECT_EQ(computer->GetType(), PT_COMPUTER);
+    EXPECT_EQ(world.FindPlayer(0), computer);
+    EXPECT_EQ(world.FindPlayer(3), human);
+    EXPECT_EQ(world.FindPlayer(5), nullptr);
+    EXPECT_EQ(human->Fog().GetByteCount(), uint32_t{(8 + 32) * (6 + 32)});
+
+    world.SetCurPlayer(human);
+    world.Clear();
+    EXPECT_EQ(world.Players().GetCount(), 0);
+    EXPECT_EQ(world.GetCurPlayer(), nullptr);
+    EXPECT_EQ(world.GetCells(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iGameWorld: the running game: cells, the object layer, players, the calendar and the one random state.
+#pragma once
+
+#include "kdmlib/iDynArray.h"
+#include "kdmlib/iGeometry.h"
+#include "kdmlib/iString.h"
+#include "shell/iGrid2D.h"
+#include "shell/iObjList.h"
+#include "world/iMapInfo.h"
+#include "world/iPlayer.h"
+
+#include <cstdint>
+#include <functional>
+
+class iDynBuffer;
+class iFileI;
+class iRootObj;
+
+inline constexpr int32_t TERRAIN_COUNT = 10;
+inline constexpr uint16_t cNoDecoration = 0xFFFF;
+inline constexpr uint16_t cPathDecorationBase = 0xFF00; // 0xFF00 + k: road or river kind k
+
+// The cell word: four corner terrains (corner 0 in bits 12-15 down to corner 3 in bits 0-3) and a decoration
+// half-word above them.
+constexpr int32_t CellCorner(uint32_t cell, int32_t corner)
+{
+    return static_cast<int32_t>((cell >> (12 - 4 * corner)) & 0xF);
+}
+constexpr uint16_t CellDecoration(uint32_t cell)
+{
+    return static_cast<uint16_t>(cell >> 16);
+}
+constexpr uint32_t MakeCell(int32_t c0, int32_t c1, int32_t c2, int32_t c3, uint16_t decoration = cNoDecoration)
+{
+    return uint32_t{decoration} << 16 | static_cast<uint32_t>(c0 << 12 | c1 << 8 | c2 << 4 | c3);
+}
+
+// The descriptor of the current week.
+struct iWeekInfo
+{
+    uint8_t newMonth = 0;
+    int32_t type = 0;      // 0 normal, 1 plague, 2 creature week, 3 month of a creature
+    int32_t creature = -1; // the creature of a type-2 or type-3 week
+    int32_t nameIndex = 0;
+
+    bool operator==(const iWeekInfo&) const = default;
+};
+
+// Where the world takes the time from: the tick count seeds a map whose seed is 0, the local time stamps a
+// saved game. Tests fix both.
+struct iWorldClock
+{
+    std::function<uint32_t()> tickCount;
+    std::function<uint32_t()> minutesSince1601;
+};
+// The system's clocks.
+iWorldClock SystemWorldClock();
+
+class iGameWorld : public iGrid2D<uint32_t>
+{
+public:
+    iGameWorld();
+    ~iGameWorld() override;
+    iGameWorld(const iGameWorld&) = delete;
+    iGameWorld& operator=(const iGameWorld&) = delete;
+
+    // Deletes every object and player and frees the cells and grids. Day, texts, timed events and the week
+    // are left for the next body read to set.
+    void Clear();
+    // Clear, then width x height cells of water, an empty object layer and passability grid.
+    bool InitMap(int32_t width, int32_t height);
+
+    // Reads the body that follows the header the record was read from (the stream is at the body). The world
+    // takes its settings from the record, which the caller may have adjusted. On failure the world is empty
+    // and the reason is kept (GetLoadError).
+    bool Load(const iMapInfo& info, iDynBuffer& stream);
+    // The whole saved game: magic, header, body. False, with nothing written, when the world holds more than
+    // the format can carry or a reader would accept.
+    bool SaveImage(iDynBuffer& image) const;
+    // Writes the saved game through the file; false when any byte could not be written.
+    bool Save(iFileI& file) const;
+    // Saves to the path through the safe writer: the old file stays unless the whole new one was written.
+    bool SaveFile(const iString& path) const;
+    MapError GetLoadError() const { return m_loadError; }
+
+    void SetClock(iWorldClock clock) { m_clock = std::move(clock); }
+
+    // Queries.
+    iRootObj* GetCellObj(const iPoint& cell) const;
+    // The road or river kind of the cell's decoration, -1 for none.
+    int32_t GetPathKind(int32_t x, int32_t y) const;
+    iPlayer* FindPlayer(int32_t id);
+
+    // Players: kind PCT_HUMAN or PCT_COMPUTER; null for any other kind.
+    iPlayer* AddPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t controller);
+    iObjList<iPlayer>& Players() { return m_players; }
+    // The list has no const iteration; writers that only read the players go through this.
+    iObjList<iPlayer>& Players() const { return const_cast<iGameWorld*>(this)->m_players; }
+    iPlayer* GetCurPlayer() const { return m_curPlayer; }
+    void SetCurPlayer(iPlayer* player) { m_curPlayer = player; }
+    iPlayer* GetActivePlayer() const { return m_activePlayer; }
+
+    iGrid2D<iRootObj*>& ObjectLayer() { return m_objLayer; }
+    iGrid2D<int8_t>& PassMap() { return m_passMap; }
+
+    uint32_t& Random() { return m_random; }
+    uint32_t GetRandomState() const { return m_random; }
+    int32_t GetDay() const { return m_day; }
+    void SetDay(int32_t day) { m_day = day; }
+    iWeekInfo& Week() { return m_week; }
+    const iWeekInfo& Week() const { return m_week; }
+
+    const iString& GetMapName() const { return m_name; }
+    const iString& GetMapDescription() const { return m_description; }
+    const iString& GetMapThirdText() const { return m_thirdText; }
+    const iString& GetMapAuthor() const { return m_author; }
+    int32_t GetMapSizeClass() const { return m_sizeClass; }
+    int32_t GetGameMode() const { return m_gameMode; }
+    int32_t GetDifficulty() const { return m_difficulty; }
+
+    const iPoint& GetUltimateCell() const { return m_ultimateCell; }
+    void SetUltimateCell(const iPoint& cell) { m_ultimateCell = cell; }
+    uint8_t GetUltimateRadius() const { return m_ultimateRadius; }
+    uint8_t IsUltimateFound() const { return m_ultimateFound; }
+    void SetUltimateFound() { m_ultimateFound = 1; }
+    uint16_t GetObeliskCount() const { return m_obeliskCount; }
+
+private:
+    bool ReadBody(const iMapInfo& info, iDynBuffer& body);
+    bool ReadPlayers(const iMapInfo& info);
+    bool ReadPlayerBlocks(iDynBuffer& body);
+    bool ReadUltimate(iDynBuffer& body);
+    bool ReadObjectSections(iDynBuffer& body);
+    bool WriteBody(iDynBuffer& body) const;
+    iMapInfo SaveHeader() const;
+
+    iObjList<iPlayer> m_players;
+    int32_t m_day = 1;
+    iGrid2D<iRootObj*> m_objLayer;
+    iGrid2D<int8_t> m_passMap;
+    uint32_t m_random = 1;
+    iWeekInfo m_week;
+    iPlayer* m_curPlayer = nullptr;
+    iPlayer* m_activePlayer = nullptr;
+    iString m_name;
+    iString m_description;
+    iString m_thirdText;
+    iString m_author;
+    int32_t m_sizeClass = 0;
+    int32_t m_gameMode = GM_SINGLE;
+    int32_t m_difficulty = 0;
+    iPoint m_ultimateCell{-1, -1};
+    uint8_t m_ultimateRadius = 0;
+    uint8_t m_ultimateFound = 0;
+    uint16_t m_obeliskCount = 0;
+    MapError m_loadError = MapError::None;
+    iWorldClock m_clock;
+};

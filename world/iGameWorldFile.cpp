@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the world from a map or saved-game body and writing it back as a saved game.
+#include "world/iGameWorld.h"
+
+#include "kdmlib/iFileI.h"
+#include "kdmlib/iSafeWriter.h"
+#include "shell/RandomUpTo.h"
+#include "shell/iDynBuffer.h"
+#include "world/CompressionFrame.h"
+#include "world/FileFormats.h"
+#include "world/GameTables.h"
+#include "world/iCipherState.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint16_t cNoPuzzleOrder = 0xFFFF;
+constexpr uint32_t cMaxSectionCount = 0xFFFF;
+
+bool IsValidCell(uint32_t cell)
+{
+    for (int32_t corner = 0; corner < 4; ++corner) {
+        if (CellCorner(cell, corner) >= TERRAIN_COUNT) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Pieces 0 to 44 with piece 22 last; the others drawn in turn from those left.
+std::array<uint8_t, PUZZLE_PIECES> RandomPuzzleOrder(uint32_t& random)
+{
+    iDynArray<uint8_t> left;
+    for (int32_t piece = 0; piece < PUZZLE_PIECES; ++piece) {
+        if (piece != cLastPuzzlePiece) {
+            left.PushBack(static_cast<uint8_t>(piece));
+        }
+    }
+    std::array<uint8_t, PUZZLE_PIECES> order{};
+    for (int32_t pos = 0; pos < PUZZLE_PIECES - 1; ++pos) {
+        const uint32_t i = static_cast<uint32_t>(RandomUpTo(random, static_cast<int32_t>(left.GetSize())));
+        order[pos] = left[i];
+        left.RemoveAt(i);
+    }
+    order[PUZZLE_PIECES - 1] = cLastPuzzlePiece;
+    return order;
+}
+
+bool IsPermutation(const std::array<uint8_t, PUZZLE_PIECES>& order)
+{
+    uint64_t seen = 0;
+    for (uint8_t piece : order) {
+        if (piece >= PUZZLE_PIECES || (seen >> piece & 1) != 0) {
+            return false;
+        }
+        seen |= uint64_t{1} << piece;
+    }
+    return true;
+}
+
+} // namespace
+
+bool iGameWorld::Load(const iMapInfo& info, iDynBuffer& stream)
+{
+    m_loadError = MapError::None;
+    // A saved game stores the generator's state as it was, 0 included; only a map's 0 asks for a fresh seed.
+    m_random = info.seed != 0 || info.kind == MAP_KIND_SAVE ? info.seed : m_clock.tickCount();
+
+    if (info.kind != MAP_KIND_MAP && info.kind != MAP_KIND_SAVE) {
+        m_loadError = MapError::Header;
+        return false;
+    }
+    const uint32_t start = stream.GetPos();
+    const uint32_t length = stream.GetCapacity() - start;
+    iDynBuffer body;
+    if (length < FileFormats::kFrameHeaderSize) {
+        m_loadError = MapError::Body;
+        return false;
+    }
+    // Decipher a copy, so the caller's image stays as it was read.
+    iDynBuffer frame;
+    frame.Assign(stream.GetData() + start, length);
+    CipherBuffer(FileFormats::kCipherFixedParam, MapBodyKeyWord(info.kind), frame.GetData(), length);
+    if (DecompressBlock(frame.GetData(), length, body) == 0) {
+        m_loadError = MapError::Body;
+        return false;
+    }
+    if (!ReadBody(info, body)) {
+        m_loadError = MapError::Section;
+        Clear();
+        return false;
+    }
+    return true;
+}
+
+bool iGameWorld::ReadBody(const iMapInfo& info, iDynBuffer& body)
+{
+    m_sizeClass = info.sizeClass;
+    m_gameMode = info.gameMode;
+    m_difficulty = info.difficulty;
+    m_name = info.name;
+    m_description = info.description;
+    m_thirdText = info.thirdText;
+    m_author = info.author;
+    m_day = info.day;
+    m_week = iWeekInfo{};
+
+    // Section 1: timed events.
+    uint16_t timedEvents = 0;
+    if (!body.ReadU16(timedEvents) || timedEvents != 0) {
+        return false;
+    }
+
+    // Section 2: cells.
+    if (!InitMap(info.width, info.height)) {
+        return false;
+    }
+    const uint32_t cellCount = static_cast<uint32_t>(info.width * info.height);
+    if (!body.ReadRaw(GetCells(), cellCount * sizeof(uint32_t)) ||
+        !std::all_of(GetCells(), GetCells() + cellCount, IsValidCell)) {
+        return false;
+    }
+
+    if (!ReadPlayers(info) || !ReadPlayerBlocks(body) || !ReadObjectSections(body)) {
+        return false;
+    }
+    // Nothing may follow the last section.
+    return !body.HasReadError() && body.GetRemaining() == 0;
+}
+
+bool iGameWorld::ReadPlayers(const iMapInfo& info)
+{
+    for (const iPlayerSetup& setup : info.players) {
+        const int32_t nation = setup.nation == NATION_RANDOM_SETUP ? RandomUpTo(m_random, 6) : setup.nation;
+        iPlayer* player = AddPlayer(setup.allowed, setup.id, nation + 1, setup.controller);
+        if (!player) {
+            return false;
+        }
+        player->SetKeyMask(setup.keyMask);
+        if (info.newGame) {
+            const bool computer = setup.controller == PCT_COMPUTER;
+            // A map that leaves the difficulty to the player starts at normal.
+            player->Resources() = StartingResources(computer, info.difficulty < 0 ? 1 : info.difficulty);
+        } else {
+            player->Resources() = setup.resources;
+        }
+    }
+    m_curPlayer = info.currentPlayer < 0 ? nullptr : FindPlayer(info.currentPlayer);
+    return true;
+}
+
+bool iGameWorld::ReadPlayerBlocks(iDynBuffer& body)
+{
+    for (iPlayer& player : m_players) {
+        uint16_t obelisks = 0;
+        if (!body.ReadU16(obelisks)) {
+            return false;
+        }
+        if (obelisks == cNoPuzzleOrder) {
+            player.SetObelisksVisited(0);
+            player.SetPuzzleOrder(RandomPuzzleOrder(m_random));
+        } else {
+            std::array<uint8_t, PUZZLE_PIECES> order{};
+            if (!body.ReadRaw(order.data(), PUZZLE_PIECES) || !IsPermutation(order)) {
+                return false;
+            }
+            player.SetObelisksVisited(obelisks);
+            player.SetPuzzleOrder(order);
+        }
+        uint32_t fogBytes = 0;
+        if (!body.ReadValue(fogBytes)) {
+            return false;
+        }
+        iFogMap& fog = player.Fog();
+        if (fogBytes != 0 &&
+            (fogBytes != fog.GetByteCount() || !body.ReadRaw(fog.GetBytes(), fogBytes) ||
+             !std::all_of(fog.GetBytes(), fog.GetBytes() + fogBytes, [](uint8_t v) { return v <= FOG_VISIBLE; }))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool iGameWorld::ReadUltimate(iDynBuffer& body)
+{
+    uint16_t obelisks = 0;
+    uint8_t radius = 0, found = 0;
+    body.ReadU16(obelisks);
+    const iPoint cell = body.ReadPoint();
+    body.ReadU8(radius);
+    body.ReadU8(found);
+    const bool cellValid = cell == iPoint{-1, -1} || IsValidPos(cell.x, cell.y);
+    if (body.HasReadError() || !cellValid || found > 1) {
+        return false;
+    }
+    m_obeliskCount = obelisks;
+    m_ultimateCell = cell;
+    m_ultimateRadius = radius;
+    m_ultimateFound = found;
+    return true;
+}
+
+bool iGameWorld::ReadObjectSections(iDynBuffer& body)
+{
+    // Sections 4 to 6: visitable and ownable constructions, castles.
+    for (int32_t section = 4; section <= 6; ++section) {
+        uint16_t count = 0;
+        if (!body.ReadU16(count) || count != 0) {
+            return false;
+        }
+    }
+    if (!ReadUltimate(body)) {
+        return false;
+    }
+    // Sections 8 to 12: map items, map events, wandering monsters, heroes on the map and in the pool.
+    for (int32_t section = 8; section <= 12; ++section) {
+        uint16_t count = 0;
+        if (!body.ReadU16(count) || count != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+iMapInfo iGameWorld::SaveHeader() const
+{
+    iMapInfo info;
+    info.kind = MAP_KIND_SAVE;
+    info.timeStamp = m_clock.minutesSince1601();
+    info.seed = m_random;
+    info.sizeClass = m_sizeClass;
+    info.name = m_name;
+    info.description = m_description;
+    info.thirdText = m_thirdText;
+    info.author = m_author;
+    info.day = m_day;
+    info.gameMode = m_gameMode;
+    info.difficulty = m_difficulty;
+    // In list order, the order of the player blocks, so a reload pairs each player with its own block.
+    for (const iPlayer& player : Players()) {
+        iPlayerSetup setup;
+        setup.id = player.GetId();
+        setup.nation = player.GetNation() - 1;
+        setup.allowed = player.GetAllowed();
+        setup.controller = player.GetType();
+        setup.resources = player.Resources();
+        setup.keyMask = player.GetKeyMask();
+        info.players.PushBack(setup);
+    }
+    info.currentPlayer = m_curPlayer ? m_curPlayer->GetId() : -1;
+    info.width = GetWidth();
+    info.height = GetHeight();
+    return info;
+}
+
+bool iGameWorld::WriteBody(iDynBuffer& body) const
+{
+    body.WriteValue(uint16_t{0}); // timed events
+
+    const uint32_t cellCount = static_cast<uint32_t>(GetWidth() * GetHeight());
+    body.Write(GetCells(), cellCount, sizeof(uint32_t));
+
+    for (const iPlayer& player : Players()) {
+        body.WriteValue(player.GetObelisksVisited());
+        body.Write(player.GetPuzzleOrder().data(), PUZZLE_PIECES, 1);
+        const iFogMap& fog = player.Fog();
+        body.WriteValue(fog.GetByteCount());
+        body.Write(fog.GetBytes(), fog.GetByteCount(), 1);
+    }
+
+    for (int32_t section = 4; section <= 6; ++section) {
+        body.WriteValue(uint16_t{0});
+    }
+    body.WriteValue(m_obeliskCount);
+    body.WritePoint(m_ultimateCell);
+    body.WriteValue(uint8_t{0}); // the cell is placed: a reload keeps it
+    body.WriteValue(m_ultimateFound);
+    for (int32_t section = 8; section <= 12; ++section) {
+        body.WriteValue(uint16_t{0});
+    }
+    return body.GetSize() <= FileFormats::kFrameMaxBody;
+}
+
+bool iGameWorld::SaveImage(iDynBuffer& image) const
+{
+    if (!GetCells() || Players().IsEmpty()) {
+        return false;
+    }
+    iDynBuffer body;
+    return WriteBody(body) && PackMapImage(SaveHeader(), body, image);
+}
+
+bool iGameWorld::Save(iFileI& file) const
+{
+    iDynBuffer image;
+    return SaveImage(image) && file.Write(image.GetData(), image.GetSize()) == image.GetSize();
+}
+
+bool iGameWorld::SaveFile(const iString& path) const
+{
+    iDynBuffer image;
+    if (!SaveImage(image)) {
+        return false;
+    }
+    const std::unique_ptr<iSafeWriter> writer = CreateWriteFile(path);
+    return writer && writer->Write(image.GetData(), image.GetSize()) == image.GetSize() && writer->Commit();
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iPlayer: one kingdom of a game, with its colour, nation, resources, keys, puzzle progress and fog of war.
+#pragma once
+
+#include "shell/iObjList.h"
+#include "world/iFogMap.h"
+#include "world/iResourceSet.h"
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int32_t PUZZLE_PIECES = 45;
+inline constexpr uint8_t cLastPuzzlePiece = 22; // the piece over the artifact's cell is revealed last
+
+enum PlayerType : int32_t
+{
+    PT_HUMAN = 1,
+    PT_COMPUTER = 2,
+};
+
+class iPlayer : public iListNode
+{
+public:
+    // nation 1 to 6; the fog is sized to the map.
+    iPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t width, int32_t height);
+    virtual ~iPlayer() = default;
+    iPlayer(const iPlayer&) = delete;
+    iPlayer& operator=(const iPlayer&) = delete;
+
+    virtual int32_t GetType() const { return PT_HUMAN; }
+
+    int32_t GetAllowed() const { return m_allowed; }
+    int32_t GetId() const { return m_id; }
+    int32_t GetNation() const { return m_nation; }
+
+    iResourceSet& Resources() { return m_resources; }
+    const iResourceSet& Resources() const { return m_resources; }
+    iFogMap& Fog() { return m_fog; }
+    const iFogMap& Fog() const { return m_fog; }
+
+    uint8_t GetKeyMask() const { return m_keyMask; }
+    void SetKeyMask(uint8_t mask) { m_keyMask = mask; }
+
+    uint16_t GetObelisksVisited() const { return m_obelisks; }
+    void SetObelisksVisited(uint16_t count) { m_obelisks = count; }
+    uint8_t PuzzleOrder(int32_t i) const { return m_puzzle[i]; }
+    const std::array<uint8_t, PUZZLE_PIECES>& GetPuzzleOrder() const { return m_puzzle; }
+    void SetPuzzleOrder(const std::array<uint8_t, PUZZLE_PIECES>& order) { m_puzzle = order; }
+
+private:
+    iResourceSet m_resources;
+    iFogMap m_fog;
+    std::array<uint8_t, PUZZLE_PIECES> m_puzzle{};
+    int32_t m_allowed;
+    int32_t m_id;
+    int32_t m_nation;
+    uint16_t m_obelisks = 0;
+    uint8_t m_keyMask = 0;
+};
+
+// A player the computer controls; its turn comes with the computer player's rules.
+class iAIPlayer final : public iPlayer
+{
+public:
+    using iPlayer::iPlayer;
+
+    int32_t GetType() const override { return PT_COMPUTER; }
+};
