@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzz target: the map and saved-game loader over the input as a whole file; a loaded world must save again.
+#include "shell/iDynBuffer.h"
+#include "world/iGameWorld.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > (1u << 20)) {
+        return 0;
+    }
+    iDynBuffer image;
+    image.Assign(data, static_cast<uint32_t>(size));
+    iMapInfo info;
+    if (info.Read(image) != MapError::None) {
+        return 0;
+    }
+    info.newGame = info.kind == MAP_KIND_MAP ? 1 : 0;
+    info.ArrangePlayers();
+    static iGameWorld world;
+    world.SetClock({[] { return 1u; }, [] { return 2u; }});
+    if (!world.Load(info, image)) {
+        if (world.GetCells() || !world.Players().IsEmpty()) {
+            std::abort(); // a failed load leaves no half-built world
+        }
+        return 0;
+    }
+    iDynBuffer saved;
+    if (!world.SaveImage(saved)) {
+        std::abort(); // whatever loads can be saved
+    }
+    return 0;
+}

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built scenario maps load as new games, and their saved games round-trip byte for byte.
+#include "shell/iDynBuffer.h"
+#include "world/iGameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+iWorldClock FixedClock()
+{
+    return {[] { return 99u; }, [] { return 220'000'000u; }};
+}
+
+bool LoadFile(iGameWorld& world, const iString& path, bool newGame)
+{
+    iDynBuffer image;
+    iMapInfo info;
+    info.newGame = newGame ? 1 : 0;
+    if (!ReadMapImage(path, image) || info.Read(image) != MapError::None) {
+        return false;
+    }
+    info.ArrangePlayers();
+    return world.Load(info, image);
+}
+
+std::vector<uint8_t> Saved(const iGameWorld& world)
+{
+    iDynBuffer image;
+    EXPECT_TRUE(world.SaveImage(image));
+    return {image.GetData(), image.GetData() + image.GetSize()};
+}
+
+TEST(Scenario, EveryBuiltMapLoadsAndItsSavedGameRoundTrips)
+{
+    int32_t maps = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TARNWICK_BUILT_MAPS)) {
+        if (entry.path().extension() != ".twm")
+            continue;
+        ++maps;
+        SCOPED_TRACE(entry.path().string());
+        iGameWorld world;
+        world.SetClock(FixedClock());
+        ASSERT_TRUE(LoadFile(world, iString::FromUtf8(entry.path().string()), true));
+        EXPECT_FALSE(world.GetMapName().Empty());
+        EXPECT_FALSE(world.GetMapDescription().Empty());
+        EXPECT_GE(world.Players().GetCount(), 2);
+        EXPECT_EQ(world.Players().First()->GetType(), PT_HUMAN);
+
+        const std::string save = testing::TempDir() + "scenario.tws";
+        ASSERT_TRUE(world.SaveFile(iString::FromUtf8(save)));
+        iGameWorld reloaded;
+        reloaded.SetClock(FixedClock());
+        ASSERT_TRUE(LoadFile(reloaded, iString::FromUtf8(save), false));
+        EXPECT_EQ(reloaded.GetRandomState(), world.GetRandomState());
+        EXPECT_EQ(Saved(reloaded), Saved(world));
+        std::filesystem::remove(save);
+    }
+    EXPECT_GE(maps, 2);
+}
+
+TEST(Scenario, TheFordOfTarnIsASmallMapForOneHumanAndOneComputer)
+{
+    iGameWorld world;
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadFile(world, iString::FromUtf8(std::string(TARNWICK_BUILT_MAPS) + "/ford_of_tarn.twm"), true));
+    EXPECT_EQ(world.GetWidth(), 36);
+    EXPECT_EQ(world.GetHeight(), 36);
+    EXPECT_EQ(world.GetMapSizeClass(), 0);
+    EXPECT_EQ(world.GetGameMode(), GM_SINGLE);
+    ASSERT_EQ(world.Players().GetCount(), 2);
+    EXPECT_EQ(world.Players().Last()->GetType(), PT_COMPUTER);
+    EXPECT_EQ(world.GetUltimateCell(), (iPoint{8, 30}));
+}
+
+} // namespace
