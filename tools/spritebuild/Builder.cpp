@@ -366,6 +366,23 @@ void AddPaths(const json& kinds, Context& ctx, std::vector<Job>& jobs)
     }
 }
 
+// A coded sprite whose rows hold no opaque pixel: a source that the treatments made vanish.
+bool IsBlank(const Sprite& sprite)
+{
+    if (!sprite.desc.IsCoded()) {
+        return sprite.words.empty();
+    }
+    size_t pos = 1;
+    while (pos < sprite.words.size()) {
+        const unsigned n = SpriteFile::RunCount(sprite.words[pos]);
+        if (n > 0) {
+            return false;
+        }
+        pos += 1 + n;
+    }
+    return true;
+}
+
 } // namespace
 
 bool Builder::Build(GfxWriter& out, unsigned threads)
@@ -424,6 +441,9 @@ bool Builder::Build(GfxWriter& out, unsigned threads)
             for (auto& [id, sprite] : results[i]) {
                 if (sprite.words.empty()) {
                     std::fprintf(stderr, "gfxbuild: sprite %u is too large to encode\n", id);
+                    ok = false;
+                } else if (IsBlank(sprite)) {
+                    std::fprintf(stderr, "gfxbuild: sprite %u has no opaque pixel\n", id);
                     ok = false;
                 } else if (!out.Set(id, std::move(sprite))) {
                     std::fprintf(stderr, "gfxbuild: sprite %u is given twice\n", id);

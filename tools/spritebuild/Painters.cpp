@@ -32,6 +32,7 @@ Image Tile(const Args& a)
     const Rgba base = a.Colour("colour", "slate");
     const std::string pattern = a.Str("pattern", "grain");
     const uint32_t seed = static_cast<uint32_t>(a.Int("seed", 1));
+    const float contrast = a.e.value("contrast", 1.0f); // how strongly joints and grain show
     for (int y = 0; y < img.Height(); ++y) {
         for (int x = 0; x < img.Width(); ++x) {
             float k =
@@ -43,6 +44,7 @@ Image Tile(const Args& a)
             } else if (pattern == "cloth") {
                 k *= ((x + y) % 4 < 2) ? 1.06f : 0.94f;
             }
+            k = 1 + (k - 1) * contrast;
             img.At(x, y) = Rgba{std::min(1.0f, base.r * k), std::min(1.0f, base.g * k), std::min(1.0f, base.b * k), 1};
         }
     }
