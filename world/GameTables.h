@@ -79,10 +79,6 @@ constexpr uint16_t CreatureNameText(int32_t type)
 {
     return static_cast<uint16_t>(948 + 3 * type);
 }
-constexpr uint16_t BuildingNameText(int32_t id)
-{
-    return static_cast<uint16_t>(671 + id);
-}
 
 extern const std::array<iCreatureDesc, CREAT_COUNT> gCreatureDesc;
 extern const std::array<iBuildingDesc, BLD_COUNT> gBuildingDesc;
