@@ -127,6 +127,7 @@ public:
     uint16_t GetObeliskCount() const { return m_obeliskCount; }
 
 private:
+    MapError ReadImage(const iMapInfo& info, iDynBuffer& stream);
     bool ReadBody(const iMapInfo& info, iDynBuffer& body);
     bool ReadPlayers(const iMapInfo& info);
     bool ReadPlayerBlocks(iDynBuffer& body);

@@ -63,35 +63,35 @@ bool IsPermutation(const std::array<uint8_t, PUZZLE_PIECES>& order)
 
 bool iGameWorld::Load(const iMapInfo& info, iDynBuffer& stream)
 {
-    m_loadError = MapError::None;
+    m_loadError = ReadImage(info, stream);
+    if (m_loadError != MapError::None) {
+        Clear();
+        return false;
+    }
+    return true;
+}
+
+MapError iGameWorld::ReadImage(const iMapInfo& info, iDynBuffer& stream)
+{
     // A saved game stores the generator's state as it was, 0 included; only a map's 0 asks for a fresh seed.
     m_random = info.seed != 0 || info.kind == MAP_KIND_SAVE ? info.seed : m_clock.tickCount();
-
     if (info.kind != MAP_KIND_MAP && info.kind != MAP_KIND_SAVE) {
-        m_loadError = MapError::Header;
-        return false;
+        return MapError::Header;
     }
     const uint32_t start = stream.GetPos();
     const uint32_t length = stream.GetCapacity() - start;
-    iDynBuffer body;
     if (length < FileFormats::kFrameHeaderSize) {
-        m_loadError = MapError::Body;
-        return false;
+        return MapError::Body;
     }
     // Decipher a copy, so the caller's image stays as it was read.
     iDynBuffer frame;
     frame.Assign(stream.GetData() + start, length);
     CipherBuffer(FileFormats::kCipherFixedParam, MapBodyKeyWord(info.kind), frame.GetData(), length);
+    iDynBuffer body;
     if (DecompressBlock(frame.GetData(), length, body) == 0) {
-        m_loadError = MapError::Body;
-        return false;
+        return MapError::Body;
     }
-    if (!ReadBody(info, body)) {
-        m_loadError = MapError::Section;
-        Clear();
-        return false;
-    }
-    return true;
+    return ReadBody(info, body) ? MapError::None : MapError::Section;
 }
 
 bool iGameWorld::ReadBody(const iMapInfo& info, iDynBuffer& body)

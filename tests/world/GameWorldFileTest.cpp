@@ -303,10 +303,14 @@ TEST(GameWorldFile, DamagedFilesFailCleanly)
     // The body enciphered with the map key but labelled a saved game does not unpack.
     std::vector<uint8_t> relabelled = Bytes(MapImage(MapBody{}));
     relabelled[6] = MAP_KIND_SAVE;
+    // It fails on a world that held a game, which is emptied rather than left with a new random state.
     iGameWorld world;
+    ASSERT_TRUE(LoadImage(world, good, false));
     MapError error = MapError::None;
     EXPECT_FALSE(LoadImage(world, relabelled, false, &error));
     EXPECT_EQ(error, MapError::Body);
+    EXPECT_EQ(world.GetCells(), nullptr);
+    EXPECT_TRUE(world.Players().IsEmpty());
 }
 
 TEST(GameWorldFile, SaveFileReplacesTheOldFileOnlyWhenComplete)
