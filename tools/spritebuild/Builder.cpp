@@ -6,6 +6,7 @@
 #include "tools/spritebuild/Paint.h"
 #include "tools/spritebuild/Painters.h"
 #include "tools/spritebuild/Palette.h"
+#include "tools/spritebuild/TarMember.h"
 #include "tools/spritebuild/Terrain.h"
 #include "tools/spritebuild/Treatments.h"
 
@@ -54,8 +55,16 @@ public:
         if (it != cache_.end()) {
             return it->second;
         }
+        // "root:archive.tar#member.png" names a picture inside a tar archive.
         Image image;
-        if (!image.LoadPng(Path(name))) {
+        const size_t hash = name.find('#');
+        std::vector<uint8_t> bytes;
+        if (hash != std::string::npos) {
+            if (!ReadTarMember(Path(name.substr(0, hash)), name.substr(hash + 1), bytes) ||
+                !image.LoadPngFromMemory(bytes, name)) {
+                throw std::runtime_error("cannot load " + name);
+            }
+        } else if (!image.LoadPng(Path(name))) {
             throw std::runtime_error("cannot load " + name);
         }
         return cache_.emplace(name, std::move(image)).first->second;
@@ -291,9 +300,16 @@ void AddCreatures(const json& g, Context& ctx, std::vector<Job>& jobs)
         jobs.push_back([&c, &ctx, &feet, right, left, mini, count, outline, miniW, miniH](Output& out) {
             const uint32_t type = c.at("type");
             const std::string team = c.value("team", std::string("neutral"));
-            auto figure = [&](const char* pose) {
-                Image img = ctx.sources.Get(c.contains(pose) ? c.at(pose) : c.at("stand"));
+            auto load = [&](const std::string& source) {
+                Image img = ctx.sources.Get(source);
+                if (c.value("maskedHalf", false)) {
+                    img = ApplyMaskHalf(img, ctx.palette.Team(team));
+                }
                 Recolour(img, ctx.palette.Team(team));
+                return img;
+            };
+            auto figure = [&](const char* pose) {
+                Image img = load(c.contains(pose) ? c.at(pose) : c.at("stand"));
                 StripSoftShadow(img);
                 img = FitHeight(img, c.at("height"), c.value("maxWidth", 44));
                 HardenEdges(img);
@@ -313,8 +329,7 @@ void AddCreatures(const json& g, Context& ctx, std::vector<Job>& jobs)
                                      EncodeCoded(img, ox, oy, shadow));
                 }
             }
-            Image small = ctx.sources.Get(c.contains("mini") ? c.at("mini") : c.at("stand"));
-            Recolour(small, ctx.palette.Team(team));
+            Image small = load(c.contains("mini") ? c.at("mini") : c.at("stand"));
             StripSoftShadow(small);
             small = FitBox(small, miniW, miniH, 4);
             HardenEdges(small);

@@ -54,6 +54,31 @@ void Image::Blend(int x, int y, Rgba c)
     }
 }
 
+namespace {
+
+// Finishes a read started on `png`: decodes to straight RGBA and premultiplies.
+bool FinishRead(png_image& png, Image& out, const std::string& name)
+{
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
+        std::fprintf(stderr, "gfxbuild: cannot decode %s: %s\n", name.c_str(), png.message);
+        png_image_free(&png);
+        return false;
+    }
+    out = Image(static_cast<int>(png.width), static_cast<int>(png.height));
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < out.Width(); ++x) {
+            const uint8_t* p = &bytes[(static_cast<size_t>(y) * out.Width() + x) * 4];
+            const float a = p[3] / 255.0f;
+            out.At(x, y) = {p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a};
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool Image::LoadPng(const std::string& path)
 {
     png_image png{};
@@ -62,19 +87,18 @@ bool Image::LoadPng(const std::string& path)
         std::fprintf(stderr, "gfxbuild: cannot read %s: %s\n", path.c_str(), png.message);
         return false;
     }
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
-        std::fprintf(stderr, "gfxbuild: cannot decode %s: %s\n", path.c_str(), png.message);
-        png_image_free(&png);
+    return FinishRead(png, *this, path);
+}
+
+bool Image::LoadPngFromMemory(const std::vector<uint8_t>& bytes, const std::string& name)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "gfxbuild: cannot read %s: %s\n", name.c_str(), png.message);
         return false;
     }
-    *this = Image(static_cast<int>(png.width), static_cast<int>(png.height));
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        const float a = bytes[i * 4 + 3] / 255.0f;
-        pixels_[i] = {bytes[i * 4] / 255.0f * a, bytes[i * 4 + 1] / 255.0f * a, bytes[i * 4 + 2] / 255.0f * a, a};
-    }
-    return true;
+    return FinishRead(png, *this, name);
 }
 
 bool Image::SavePng(const std::string& path) const

@@ -36,6 +36,8 @@ public:
 
     // Reads a PNG (any colour type) through libpng; false with a message on stderr when it fails.
     bool LoadPng(const std::string& path);
+    // Decodes a PNG held in memory; `name` is for the message.
+    bool LoadPngFromMemory(const std::vector<uint8_t>& bytes, const std::string& name);
     bool SavePng(const std::string& path) const;
 
     Image Crop(int x, int y, int w, int h) const;

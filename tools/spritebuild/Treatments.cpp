@@ -163,3 +163,21 @@ void Desaturate(Image& image, float amount)
         }
     }
 }
+
+Image ApplyMaskHalf(const Image& image, const TeamColour& team)
+{
+    const int w = image.Width() / 2;
+    Image out = image.Crop(0, 0, w, image.Height());
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Rgba m = image.At(x + w, y);
+            if (m.a < 0.5f) {
+                continue;
+            }
+            const float light = 0.55f + 0.45f * (m.r + m.g + m.b) / (3 * m.a);
+            out.At(x, y) =
+                Rgba{Channel(team.mid, 16) * light, Channel(team.mid, 8) * light, Channel(team.mid, 0) * light, 1};
+        }
+    }
+    return out;
+}

@@ -15,6 +15,10 @@ struct TeamColour
 // Replaces the magenta key shades of unit art by the matching shades of the team colour.
 void Recolour(Image& image, const TeamColour& team);
 
+// Art whose right half is a mask of the team-coloured parts: the left half, with the team's mid shade laid
+// over the masked pixels (kept light where the mask is light).
+Image ApplyMaskHalf(const Image& image, const TeamColour& team);
+
 // Removes soft shadow pixels (dark and partly transparent) that would become opaque blobs; returns true
 // when the picture had a shadow worth giving back as one of the sprite file's shadow kinds.
 bool StripSoftShadow(Image& image);
