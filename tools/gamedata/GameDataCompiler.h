@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GameDataCompiler: turns content/gamedata/*.json into the body of "objects.dat", section by section.
+#pragma once
+
+#include "shell/iDynBuffer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+class ContentContext;
+
+class GameDataCompiler
+{
+public:
+    // Reads the sprite names and the texts that exist (non-empty entries of the text list).
+    GameDataCompiler(std::filesystem::path contentDir, const std::filesystem::path& textList);
+
+    // The body of the nine sections; throws ContentError naming the file and entry of the first broken rule.
+    iDynBuffer Compile();
+
+private:
+    nlohmann::json LoadFile(const std::string& name) const;
+    uint16_t Text(const ContentContext& ctx, const nlohmann::json& record, const char* key) const;
+    uint16_t Sprite(const ContentContext& ctx, const std::string& name) const;
+    uint16_t RangeSprite(const ContentContext& ctx, const char* range, int64_t k) const;
+    uint16_t Avatar(const ContentContext& ctx, const std::string& id) const;
+
+    void WriteAvatars(iDynBuffer& out);
+    void WriteHeroes(iDynBuffer& out);
+    void WritePaths(iDynBuffer& out);
+    void WriteVisitables(iDynBuffer& out);
+    void WriteOwnables(iDynBuffer& out);
+    void WriteCastles(iDynBuffer& out);
+    void WriteArtifacts(iDynBuffer& out);
+    void WriteObstacles(iDynBuffer& out);
+    void WriteCredits(iDynBuffer& out);
+
+    void WriteVisitParams(const ContentContext& ctx, const nlohmann::json& record, int32_t kind, iDynBuffer& out);
+    void WriteParts(const ContentContext& ctx, const nlohmann::json& record, iDynBuffer& out);
+
+    std::filesystem::path m_dir;
+    std::set<int32_t> m_texts;
+    std::map<std::string, uint16_t> m_sprites;
+    std::map<std::string, std::pair<int32_t, int32_t>> m_ranges; // first id, count
+    std::map<std::string, uint16_t> m_avatars;                     // id -> record index
+};
+
+// The section count of a content list: at most 65535 records.
+uint16_t SectionCount(const ContentContext& ctx, const nlohmann::json& list);
