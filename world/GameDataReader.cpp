@@ -17,16 +17,16 @@
 namespace {
 
 constexpr uint32_t cMaxHeroSkills = 8;
-constexpr int32_t cMaxKey = 5;     // border guards exist for keys 0 to 5
+constexpr int32_t cMaxKey = 5; // border guards exist for keys 0 to 5
 constexpr int32_t cMaxShrineLevel = 4;
 constexpr int32_t cMaxChance = 100;
 constexpr uint16_t cAllTerrains = (1u << TERRAIN_COUNT) - 1;
 
 // Smallest encoded size of the records of each list, to check a count against the bytes left.
-constexpr uint32_t cAvatarMinSize = 7;     // name, sound, three empty lists
+constexpr uint32_t cAvatarMinSize = 7; // name, sound, three empty lists
 constexpr uint32_t cHeroMinSize = 7 + 2 + 1 + 2 + 28;
 constexpr uint32_t cPathKindSize = 7;
-constexpr uint32_t cVisitMinSize = 8 + 2;  // head, empty placement list
+constexpr uint32_t cVisitMinSize = 8 + 2; // head, empty placement list
 constexpr uint32_t cOwnMinSize = 9 + 2;
 constexpr uint32_t cCastleMinSize = 5 + 2;
 constexpr uint32_t cArtifactMinSize = 13;
@@ -248,9 +248,9 @@ template <int32_t... K>
 bool ReadParamsOfKind(iDynBuffer& stream, iVisitTemplate& tmpl, std::integer_sequence<int32_t, K...>)
 {
     bool ok = false;
-    ((tmpl.GetKind() == K ? void(ok = ReadParams<VisitKind(K)>(
-                                     stream, static_cast<iVisitTemplateOf<VisitKind(K)>&>(tmpl).params))
-                          : void()),
+    ((tmpl.GetKind() == K
+          ? void(ok = ReadParams<VisitKind(K)>(stream, static_cast<iVisitTemplateOf<VisitKind(K)>&>(tmpl).params))
+          : void()),
      ...);
     return ok;
 }

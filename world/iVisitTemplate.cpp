@@ -34,9 +34,9 @@ std::unique_ptr<iVisitTemplate> MakeOfKind(int32_t kind, uint16_t nameText, uint
                                            uint16_t repeatText, std::integer_sequence<int32_t, K...>)
 {
     std::unique_ptr<iVisitTemplate> result;
-    ((kind == K ? void(result = std::make_unique<iVisitTemplateOf<VisitKind(K)>>(nameText, index, firstText,
-                                                                                  repeatText))
-                : void()),
+    ((kind == K
+          ? void(result = std::make_unique<iVisitTemplateOf<VisitKind(K)>>(nameText, index, firstText, repeatText))
+          : void()),
      ...);
     return result;
 }

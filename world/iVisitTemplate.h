@@ -37,8 +37,8 @@ enum VisitKind : int32_t
 // Whether the map object of a kind shows its own dialogs; the others show the template's two texts.
 constexpr bool VisitKindHasOwnDialogs(VisitKind kind)
 {
-    constexpr bool cOwn[VK_COUNT] = {false, false, true, false, true, true, false, false,
-                                     true,  true,  true, true,  true, false, true, true};
+    constexpr bool cOwn[VK_COUNT] = {false, false, true, false, true, true,  false, false,
+                                     true,  true,  true, true,  true, false, true,  true};
     return cOwn[kind];
 }
 

@@ -6,7 +6,6 @@
 #include "tools/gamedata/ContentContext.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
-#include "shell/RandomUpTo.h"
 
 #include <map>
 #include <string>

@@ -32,10 +32,10 @@ constexpr int64_t cI32Max = std::numeric_limits<int32_t>::max();
 constexpr int32_t cMaxLayer = 2;
 
 const std::array<const char*, VK_COUNT> cVisitKinds = {
-    "plain",    "travel bonus", "experience", "spell points",  "morale and luck", "primary skills",
-    "obelisk",  "sign",         "dwelling",   "witch hut",     "shrine",          "creature bank",
-    "gate",     "keymaster",    "next level", "mill"};
-const std::array<const char*, RIT_COUNT> cRewardTypes = {"resource", "experience", "spell points", "travel points",
+    "plain",   "travel bonus", "experience", "spell points", "morale and luck", "primary skills",
+    "obelisk", "sign",         "dwelling",   "witch hut",    "shrine",          "creature bank",
+    "gate",    "keymaster",    "next level", "mill"};
+const std::array<const char*, RIT_COUNT> cRewardTypes = {"resource", "experience", "spell points",  "travel points",
                                                          "morale",   "luck",       "primary skill", "artifact",
                                                          "spell",    "creatures"};
 const std::array<const char*, RES_COUNT> cResources = {"gold", "ore", "wood", "mercury", "gems", "crystal", "sulfur"};
@@ -52,9 +52,9 @@ int32_t IndexOf(const ContentContext& ctx, const std::string& name, const char* 
 // Stats by name (attack, defence, power, knowledge, morale, luck) or by index "0" to "44".
 iStatSet ReadStats(const ContentContext& ctx, const json& stats)
 {
-    static const std::map<std::string, int32_t> cNames = {{"attack", STAT_ATTACK},   {"defence", STAT_DEFENCE},
-                                                          {"power", STAT_POWER},     {"knowledge", STAT_KNOWLEDGE},
-                                                          {"morale", STAT_MORALE},   {"luck", STAT_LUCK}};
+    static const std::map<std::string, int32_t> cNames = {{"attack", STAT_ATTACK}, {"defence", STAT_DEFENCE},
+                                                          {"power", STAT_POWER},   {"knowledge", STAT_KNOWLEDGE},
+                                                          {"morale", STAT_MORALE}, {"luck", STAT_LUCK}};
     iStatSet set;
     if (!stats.is_object())
         ctx.Fail("\"stats\" must be an object");
@@ -360,8 +360,8 @@ void GameDataCompiler::WriteVisitParams(const ContentContext& ctx, const json& v
             for (const json& r : ctx.Array(e, "rewards")) {
                 if (!r.is_array() || r.size() != 3 || !r[0].is_string())
                     ctx.Fail("a reward is [type, parameter, amount]");
-                const int32_t type = IndexOf(ctx, r[0].get<std::string>(), cRewardTypes.data(), cRewardTypes.size(),
-                                             "reward type");
+                const int32_t type =
+                    IndexOf(ctx, r[0].get<std::string>(), cRewardTypes.data(), cRewardTypes.size(), "reward type");
                 const int64_t high = type == RIT_RESOURCE        ? RES_COUNT - 1
                                      : type == RIT_PRIMARY_SKILL ? 3
                                      : type == RIT_ARTIFACT      ? ARTS_MAX_VALUE
@@ -477,7 +477,8 @@ void GameDataCompiler::WriteArtifacts(iDynBuffer& out)
         const json& a = list[i];
         const ContentContext ctx("artifacts.json", "artifact " + std::to_string(i));
         ctx.AllowKeys(a, {"name", "description", "picture", "slot", "value", "kind", "stats", "minLevel", "skill"});
-        const int32_t kind = AK_STATS + (a.contains("kind") ? IndexOf(ctx, ctx.String(a, "kind"), cKinds, 3, "kind") : 0);
+        const int32_t kind =
+            AK_STATS + (a.contains("kind") ? IndexOf(ctx, ctx.String(a, "kind"), cKinds, 3, "kind") : 0);
         const uint16_t name = Text(ctx, a, "name");
         const uint16_t description = Text(ctx, a, "description");
         if (name != 776 + i || description != 851 + i)

@@ -46,7 +46,7 @@ private:
     std::set<int32_t> m_texts;
     std::map<std::string, uint16_t> m_sprites;
     std::map<std::string, std::pair<int32_t, int32_t>> m_ranges; // first id, count
-    std::map<std::string, uint16_t> m_avatars;                     // id -> record index
+    std::map<std::string, uint16_t> m_avatars;                   // id -> record index
 };
 
 // The section count of a content list: at most 65535 records.

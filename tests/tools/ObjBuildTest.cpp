@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the game data compiler: content that breaks a rule stops the build with its file and entry named.
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const fs::path cContent = fs::path(TARNWICK_TEST_DATA) / ".." / ".." / "content";
+
+class ObjBuild : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_dir = fs::path(::testing::TempDir()) / ("objbuild-" + name);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // Copies the content, lets the change edit one file, runs the compiler; answers its exit status and messages.
+    int Run(const std::string& file, const std::function<void(json&)>& change, std::string& output)
+    {
+        const fs::path content = m_dir / "gamedata";
+        fs::remove_all(content);
+        fs::copy(cContent / "gamedata", content);
+        if (change) {
+            json j = json::parse(std::ifstream(content / file));
+            change(j);
+            std::ofstream(content / file) << j.dump(1);
+        }
+        const std::string command = std::string(TARNWICK_TOOLS_DIR "/objbuild ") + content.string() + " " +
+                                    (cContent / "texts" / "texts.txt").string() + " " + Out().string() + " 2>&1";
+        output.clear();
+        fs::remove(Out());
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return -1;
+        char buf[512];
+        while (fgets(buf, sizeof buf, pipe))
+            output += buf;
+        return pclose(pipe);
+    }
+    fs::path Out() const { return m_dir / "objects.dat"; }
+
+    fs::path m_dir;
+};
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(ObjBuild, BuildsTheSameFileAsTheBuild)
+{
+    std::string output;
+    ASSERT_EQ(Run("", nullptr, output), 0) << output;
+    EXPECT_EQ(ReadAll(Out()), ReadAll(fs::path(TARNWICK_BUILT_DATA) / "objects.dat"));
+}
+
+struct BrokenContent
+{
+    const char* file;
+    std::function<void(json&)> change;
+    const char* message; // the start of the message: file and entry
+};
+
+TEST_F(ObjBuild, BrokenContentIsRejectedWithFileAndEntry)
+{
+    const BrokenContent cases[] = {
+        {"avatars.json",
+         [](json& j) {
+             j["avatars"][0]["sprites"].push_back({"rock", 1, 0, 0});
+         },
+         "avatars.json: hole sprite 817"},
+        {"avatars.json", [](json& j) { j["avatars"][6]["sprites"][0][0] = "no such sprite"; },
+         "avatars.json: avatar \"pine-forest-2\": sprite \"no such sprite\""},
+        {"avatars.json", [](json& j) { j["avatars"][5]["name"] = 0; },
+         "avatars.json: avatar \"pine-forest\": \"name\" names text 0"},
+        {"heroes.json", [](json& j) { j["heroes"][3]["class"] = 1; }, "heroes.json: class 0"},
+        {"heroes.json", [](json& j) { j["heroes"][2]["cost"] = json::object(); }, "heroes.json: hero 2"},
+        {"heroes.json",
+         [](json& j) {
+             j["heroes"][1]["skills"].push_back({1, 0});
+         },
+         "heroes.json: hero 1"},
+        {"visitables.json", [](json& j) { j["templates"][4]["parts"][0][1] = 1; }, "visitables.json: template 4"},
+        {"visitables.json", [](json& j) { j["templates"][9]["luck"] = 0; }, "visitables.json: template 9"},
+        {"visitables.json", [](json& j) { j["templates"].erase(30); }, "visitables.json: gate pair"},
+        {"visitables.json", [](json& j) { j["templates"][2]["typo"] = 1; }, "visitables.json: template 2: unknown key"},
+        {"ownables.json", [](json& j) { j["templates"][0]["parts"][0][0] = "pine-forest"; },
+         "ownables.json: template 0"},
+        {"castles.json", [](json& j) { j["templates"].erase(22); }, "castles.json: template"},
+        {"artifacts.json",
+         [](json& j) {
+             j["artifacts"][13]["value"] = 4;
+             j["artifacts"][22]["value"] = 4;
+         },
+         "artifacts.json: value 5"},
+        {"artifacts.json", [](json& j) { j["artifacts"][3]["name"] = 778; }, "artifacts.json: artifact 3"},
+        {"artifacts.json", [](json& j) { j["artifacts"].push_back(j["artifacts"][0]); }, "artifacts.json: artifacts"},
+        {"obstacles.json", [](json& j) { j["obstacles"].erase(12); }, "obstacles.json: terrain 2"},
+        {"credits.json", [](json& j) { j["lines"][1] = "tilde ~"; }, "credits.json: line 1"},
+    };
+    for (const BrokenContent& c : cases) {
+        std::string output;
+        EXPECT_NE(Run(c.file, c.change, output), 0) << c.message;
+        EXPECT_NE(output.find(std::string("objbuild: ") + c.message), std::string::npos)
+            << "expected: " << c.message << "\ngot: " << output;
+        EXPECT_FALSE(fs::exists(Out())) << c.message;
+    }
+}
+
+} // namespace
