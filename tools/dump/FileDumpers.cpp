@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of file kinds the dump tool knows.
+#include "tools/dump/FileDumpers.h"
+
+#include "world/FileFormats.h"
+
+const std::vector<FileKind>& FileKinds()
+{
+    static const std::vector<FileKind> kinds = {
+        {{FileFormats::kGameDataMagic[0], FileFormats::kGameDataMagic[1], FileFormats::kGameDataMagic[2],
+          FileFormats::kGameDataMagic[3]},
+         "game data",
+         DumpGameData,
+         GameDataBody},
+    };
+    return kinds;
+}

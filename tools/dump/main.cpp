@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// gamedump <file> [--body <output>]: prints one of the game's files readably, or writes its body as the game
+// reads it (deciphered and unpacked).
+#include "tools/dump/FileDumpers.h"
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    const bool body = argc == 4 && std::strcmp(argv[2], "--body") == 0;
+    if (argc != 2 && !body) {
+        std::cerr << "usage: gamedump <file> [--body <output>]\n";
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::cerr << "gamedump: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    const std::vector<uint8_t> image{std::istreambuf_iterator<char>(in), {}};
+    for (const FileKind& kind : FileKinds()) {
+        if (image.size() < 4 || std::memcmp(image.data(), kind.magic, 4) != 0)
+            continue;
+        if (!body)
+            return kind.dump(image, std::cout) ? 0 : 1;
+        std::vector<uint8_t> bytes;
+        if (!kind.body(image, bytes)) {
+            std::cerr << "gamedump: the " << kind.name << " body cannot be read\n";
+            return 1;
+        }
+        std::ofstream out(argv[3], std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return out ? 0 : 1;
+    }
+    std::cerr << "gamedump: " << argv[1] << " is not a file of the game\n";
+    return 1;
+}
