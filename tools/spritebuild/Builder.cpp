@@ -146,6 +146,17 @@ Image MakePicture(const json& e, Context& ctx, bool& hadShadow)
             HardenEdges(img);
         }
     }
+    if (e.contains("keepColumns")) { // only a band of columns (fractions of the width) stays opaque
+        const float from = e.at("keepColumns").at(0), to = e.at("keepColumns").at(1);
+        for (int y = 0; y < img.Height(); ++y) {
+            for (int x = 0; x < img.Width(); ++x) {
+                const float f = (static_cast<float>(x) + 0.5f) / static_cast<float>(img.Width());
+                if (f < from || f > to) {
+                    img.At(x, y) = {};
+                }
+            }
+        }
+    }
     if (e.value("mirror", false)) {
         img = img.Mirrored();
     }
