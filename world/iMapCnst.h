@@ -3,14 +3,29 @@
 #pragma once
 
 #include "kdmlib/iGeometry.h"
+#include "shell/iObjList.h"
 #include "world/iRootObj.h"
 
-class iMapCnst : public iRootObj
+class iHero;
+
+// The world's and the players' lists link constructions through the node they carry. A construction is never
+// dynamic: a cell it covers is not free land.
+class iMapCnst : public iRootObj, public iListNode
 {
 public:
     explicit iMapCnst(const iPoint& cell) : m_pos(cell) {}
 
     const iPoint& GetPos() const { return m_pos; }
+    bool IsDynamic() const { return false; }
+
+    // A hero enters the construction; interactive when its owner is the human at the device. False when the
+    // visit stops short (a battle started). The base does nothing.
+    virtual bool Visit(iHero& hero, bool interactive)
+    {
+        static_cast<void>(hero);
+        static_cast<void>(interactive);
+        return true;
+    }
 
 private:
     iPoint m_pos;
