@@ -10,7 +10,6 @@
 class Builder
 {
 public:
-    // `roots` maps the prefix of a source name ("wesnoth:units/...") to a folder.
     explicit Builder(nlohmann::json manifest) : manifest_(std::move(manifest)) {}
 
     // Makes every sprite; false (with messages on stderr) when a source is missing, an id is given twice
