@@ -4,6 +4,7 @@
 #include "shell/iSpriteMgr.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -108,8 +109,27 @@ TEST_F(BuiltSprites, SizesAndKindsFitTheirScreens)
             }
         }
     }
-    // Sprite 246 is both the full-diamond mask and the water tile with land at the top corner.
+    // Masks, beaches, fog shapes, the grid and the outside cell lie inside the 40 x 20 diamond, so that the
+    // shapes of neighbouring cells never overlap; sprite 246 (also the water tile with land at the top corner)
+    // and fog shape 15 cover all of it.
+    auto inDiamond = [](int x, int y) { return std::abs(2 * x + 1 - 40) + 2 * std::abs(2 * y + 1 - 20) < 40; };
+    for (uint32_t id : {172u, 843u}) {
+        EXPECT_LE(DrawnPixels(id), 400) << id;
+    }
+    for (uint32_t id = 232; id <= 274; ++id) {
+        iDib dib(iSize(40, 20), iPixelFormat::RGB565);
+        dib.Fill(0xF81F);
+        mgr->Draw(id, dib, iPoint(0, 0));
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                if (!inDiamond(x, y)) {
+                    ASSERT_EQ(*dib.GetPtr(iPoint(x, y)), 0xF81F) << id << " at " << x << "," << y;
+                }
+            }
+        }
+    }
     EXPECT_EQ(DrawnPixels(246), 400);
+    EXPECT_EQ(DrawnPixels(274), 400);
     // Hero figures stand on the cell: their feet near the box's bottom, the figure above it.
     EXPECT_LT(mgr->GetOrigin(275).y, -10);
     EXPECT_EQ(mgr->GetShadowKind(275), 1);
