@@ -144,7 +144,13 @@ void AddCreatures(const json& g, BuildContext& ctx, std::vector<BuildJob>& jobs)
                 return c.value("facesLeft", false) ? img.Mirrored() : img;
             };
             const Image stand = figure("stand");
-            const Image poses[5] = {stand, figure("strike"), figure("hit"), Corpse(stand), Outline(stand, outline)};
+            // Art without its own poses still shows them: a lunge forward for the strike, a red flash for a hit.
+            const Image strike = c.contains("strike") ? figure("strike") : Lean(stand, 4);
+            Image hit = c.contains("hit") ? figure("hit") : Lean(stand, -2);
+            if (!c.contains("hit")) {
+                Tint(hit, 1.45f, 0.8f, 0.75f);
+            }
+            const Image poses[5] = {stand, strike, hit, Corpse(stand), Outline(stand, outline)};
             for (int pose = 0; pose < 5; ++pose) {
                 for (int side = 0; side < 2; ++side) {
                     const Image img = side ? poses[pose].Mirrored() : poses[pose];

@@ -181,3 +181,21 @@ Image ApplyMaskHalf(const Image& image, const TeamColour& team)
     }
     return out;
 }
+
+Image Lean(const Image& image, int lean)
+{
+    const int extra = std::abs(lean);
+    Image out(image.Width() + extra, image.Height());
+    for (int y = 0; y < image.Height(); ++y) {
+        // Rows shift in proportion to their height above the bottom, sampled between pixels for a smooth lean.
+        const float shift = static_cast<float>(lean) * static_cast<float>(image.Height() - 1 - y) /
+                                static_cast<float>(std::max(1, image.Height() - 1)) +
+                            (lean < 0 ? static_cast<float>(extra) : 0.0f);
+        const int whole = static_cast<int>(std::floor(shift));
+        const float frac = shift - static_cast<float>(whole);
+        for (int x = 0; x < out.Width(); ++x) {
+            out.At(x, y) = Mix(image.Get(x - whole, y), image.Get(x - whole - 1, y), frac);
+        }
+    }
+    return out;
+}

@@ -35,5 +35,9 @@ void HardenEdges(Image& image);
 // Moves every pixel's colour toward its grey by the amount (0 none, 1 grey).
 void Desaturate(Image& image, float amount);
 
+// The picture leaning forward (to the right) by `lean` pixels at its top, backward for a negative lean; the
+// bottom row stays in place and the picture widens to hold the lean.
+Image Lean(const Image& image, int lean);
+
 // Silhouette outline one pixel outside the picture's opaque pixels.
 Image Outline(const Image& image, Rgba colour);
