@@ -6,6 +6,7 @@
 #include "tools/spritebuild/Terrain.h"
 #include "tools/spritebuild/Treatments.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using nlohmann::json;
@@ -145,8 +146,16 @@ void AddCreatures(const json& g, BuildContext& ctx, std::vector<BuildJob>& jobs)
             };
             const Image stand = figure("stand");
             // Art without its own poses still shows them: a lunge forward for the strike, a red flash for a hit.
-            const Image strike = c.contains("strike") ? figure("strike") : Lean(stand, 4);
-            Image hit = c.contains("hit") ? figure("hit") : Lean(stand, -2);
+            // A lean widens the picture; it stays within the width the creature's boxes allow.
+            const int maxWidth = c.value("maxWidth", 44);
+            auto lean = [&](int pixels) {
+                const Image leaning = Lean(stand, pixels);
+                return leaning.Width() <= maxWidth
+                           ? leaning
+                           : leaning.Resized(maxWidth, std::max(1, leaning.Height() * maxWidth / leaning.Width()));
+            };
+            const Image strike = c.contains("strike") ? figure("strike") : lean(4);
+            Image hit = c.contains("hit") ? figure("hit") : lean(-2);
             if (!c.contains("hit")) {
                 Tint(hit, 1.45f, 0.8f, 0.75f);
             }
