@@ -255,14 +255,13 @@ Image OffMap(const Args& a)
     return img;
 }
 
-// A cursor: an arrow into a battle cell from one of twelve directions, or a symbol for shots and spells.
+// A cursor: an arrow pointing at "angle" degrees (0 right, clockwise), or a symbol for shots and spells.
 Image Cursor(const Args& a)
 {
     Image img(a.W(), a.H());
     const Rgba colour = a.Colour("colour", "gold");
-    if (a.e.contains("direction")) {
-        // Direction 0 points right; the twelve directions are 30 degrees apart, clockwise.
-        const float angle = static_cast<float>(a.e.at("direction").get<int>()) * static_cast<float>(M_PI) / 6.0f;
+    if (a.e.contains("angle")) {
+        const float angle = a.e.at("angle").get<float>() * static_cast<float>(M_PI) / 180.0f;
         const float cx = a.W() / 2.0f, cy = a.H() / 2.0f, r = std::min(a.W(), a.H()) / 2.0f - 1;
         auto rot = [&](float x, float y) {
             return Vec2{cx + (x * std::cos(angle) - y * std::sin(angle)) * r,
