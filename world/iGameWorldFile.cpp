@@ -6,10 +6,8 @@
 #include "kdmlib/iSafeWriter.h"
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
-#include "world/CompressionFrame.h"
 #include "world/FileFormats.h"
 #include "world/GameTables.h"
-#include "world/iCipherState.h"
 
 #include <algorithm>
 
@@ -75,21 +73,9 @@ MapError iGameWorld::ReadImage(const iMapInfo& info, iDynBuffer& stream)
 {
     // A saved game stores the generator's state as it was, 0 included; only a map's 0 asks for a fresh seed.
     m_random = info.seed != 0 || info.kind == MAP_KIND_SAVE ? info.seed : m_clock.tickCount();
-    if (info.kind != MAP_KIND_MAP && info.kind != MAP_KIND_SAVE) {
-        return MapError::Header;
-    }
-    const uint32_t start = stream.GetPos();
-    const uint32_t length = stream.GetCapacity() - start;
-    if (length < FileFormats::kFrameHeaderSize) {
-        return MapError::Body;
-    }
-    // Decipher a copy, so the caller's image stays as it was read.
-    iDynBuffer frame;
-    frame.Assign(stream.GetData() + start, length);
-    CipherBuffer(FileFormats::kCipherFixedParam, MapBodyKeyWord(info.kind), frame.GetData(), length);
     iDynBuffer body;
-    if (DecompressBlock(frame.GetData(), length, body) == 0) {
-        return MapError::Body;
+    if (const MapError error = UnpackMapBody(info.kind, stream, body); error != MapError::None) {
+        return error;
     }
     return ReadBody(info, body) ? MapError::None : MapError::Section;
 }

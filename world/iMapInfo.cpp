@@ -239,3 +239,20 @@ bool PackMapImage(const iMapInfo& info, const iDynBuffer& body, iDynBuffer& imag
     image = std::move(out);
     return true;
 }
+
+MapError UnpackMapBody(uint16_t kind, const iDynBuffer& stream, iDynBuffer& body)
+{
+    if (kind != MAP_KIND_MAP && kind != MAP_KIND_SAVE) {
+        return MapError::Header;
+    }
+    const uint32_t start = stream.GetPos();
+    const uint32_t length = stream.GetCapacity() - start;
+    if (length < FileFormats::kFrameHeaderSize) {
+        return MapError::Body;
+    }
+    // Decipher a copy, so the caller's image stays as it was read.
+    iDynBuffer frame;
+    frame.Assign(stream.GetData() + start, length);
+    CipherBuffer(FileFormats::kCipherFixedParam, MapBodyKeyWord(kind), frame.GetData(), length);
+    return DecompressBlock(frame.GetData(), length, body) != 0 ? MapError::None : MapError::Body;
+}

@@ -118,6 +118,9 @@ public:
 bool PackMapImage(const iMapInfo& info, const iDynBuffer& body, iDynBuffer& image);
 // The key word of a body of that kind.
 uint32_t MapBodyKeyWord(uint16_t kind);
+// Deciphers and unpacks the body that follows the header (the stream is at the body; it is left unchanged)
+// into a fresh body stream at position 0.
+MapError UnpackMapBody(uint16_t kind, const iDynBuffer& stream, iDynBuffer& body);
 
 // Reads a whole map or saved-game file into the stream (position 0); false when it cannot be read or is
 // larger than any valid file.
