@@ -1,29 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of loading and saving the largest map: 256 x 256 cells and six players with their fog.
+#include "kdmlib/iFileI.h"
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
+#include "world/iGameData.h"
 #include "world/iGameWorld.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int32_t cSide = 256;
+
+iGameData& GameData()
+{
+    static iGameData data;
+    static const bool loaded = [] {
+        const std::unique_ptr<iFileI> file = OpenReadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat"));
+        std::vector<uint8_t> image(file ? file->GetSize() : 0);
+        return file && file->Read(image.data(), uint32_t(image.size())) == image.size() &&
+               data.LoadImage(image.data(), uint32_t(image.size())) == GameDataError::None;
+    }();
+    static_cast<void>(loaded);
+    return data;
+}
 
 // A saved game of the largest size, its cells a varied mix as real maps have.
 iDynBuffer LargestSave()
 {
     iDynBuffer body;
-    iGameWorld world;
+    iGameWorld world(GameData());
     world.InitMap(cSide, cSide);
     uint32_t random = 7;
     for (int32_t y = 0; y < cSide; ++y) {
         for (int32_t x = 0; x < cSide; ++x) {
             const int32_t t = (x / 16 + y / 16) % 10;
-            const uint16_t decoration =
-                RandomStep(random) % 8 == 0 ? static_cast<uint16_t>(RandomStep(random) % 300) : cNoDecoration;
+            const uint16_t decoration = RandomStep(random) % 8 == 0
+                                            ? static_cast<uint16_t>(RandomStep(random) % GameData().AvatarCount())
+                                            : cNoDecoration;
             world.At(x, y) = MakeCell(t, t, (t + 1) % 10, t, decoration);
         }
     }
@@ -47,7 +65,7 @@ void ReportPeakMemory(benchmark::State& state)
 void BM_LoadLargestMap(benchmark::State& state)
 {
     const iDynBuffer image = LargestSave();
-    iGameWorld world;
+    iGameWorld world(GameData());
     for (auto _ : state) {
         iDynBuffer in;
         in.Assign(image.GetData(), image.GetSize());
@@ -64,7 +82,7 @@ BENCHMARK(BM_LoadLargestMap)->Unit(benchmark::kMillisecond);
 void BM_SaveLargestMap(benchmark::State& state)
 {
     const iDynBuffer image = LargestSave();
-    iGameWorld world;
+    iGameWorld world(GameData());
     iDynBuffer in;
     in.Assign(image.GetData(), image.GetSize());
     iMapInfo info;

@@ -1,10 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the map and saved-game loader over the input as a whole file; a loaded world must save again.
+#include "kdmlib/iFileI.h"
 #include "shell/iDynBuffer.h"
+#include "world/iGameData.h"
 #include "world/iGameWorld.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The built game data, so the loader checks decorations and templates as the game does.
+iGameData& GameData()
+{
+    static iGameData data;
+    static const bool loaded = [] {
+        const std::unique_ptr<iFileI> file = OpenReadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat"));
+        std::vector<uint8_t> image(file ? file->GetSize() : 0);
+        return file && file->Read(image.data(), uint32_t(image.size())) == image.size() &&
+               data.LoadImage(image.data(), uint32_t(image.size())) == GameDataError::None;
+    }();
+    if (!loaded) {
+        std::abort();
+    }
+    return data;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     info.newGame = info.kind == MAP_KIND_MAP ? 1 : 0;
     info.ArrangePlayers();
-    static iGameWorld world;
+    static iGameWorld world(GameData());
     world.SetClock({[] { return 1u; }, [] { return 2u; }});
     if (!world.Load(info, image)) {
         if (world.GetCells() || !world.Players().IsEmpty()) {

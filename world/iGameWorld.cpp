@@ -3,6 +3,10 @@
 #include "world/iGameWorld.h"
 
 #include "platform/Clock.h"
+#include "shell/iTextMgr.h"
+#include "world/iGameData.h"
+
+#include <algorithm>
 
 #include <ctime>
 
@@ -23,7 +27,7 @@ iWorldClock SystemWorldClock()
             }};
 }
 
-iGameWorld::iGameWorld() : m_clock(SystemWorldClock()) {}
+iGameWorld::iGameWorld(iGameData& data) : m_data(data), m_clock(SystemWorldClock()) {}
 
 iGameWorld::~iGameWorld()
 {
@@ -53,6 +57,31 @@ bool iGameWorld::InitMap(int32_t width, int32_t height)
 iRootObj* iGameWorld::GetCellObj(const iPoint& cell) const
 {
     return m_objLayer.IsValidPos(cell.x, cell.y) ? m_objLayer.At(cell.x, cell.y) : nullptr;
+}
+
+iRootObj* iGameWorld::GetCellName(const iPoint& cell, iString& text) const
+{
+    if (iRootObj* obj = GetCellObj(cell)) {
+        return obj;
+    }
+    if (!IsValidPos(cell.x, cell.y)) {
+        return nullptr;
+    }
+    constexpr int32_t cCoastText = 304;
+    const uint32_t word = At(cell.x, cell.y);
+    const uint16_t decoration = CellDecoration(word);
+    if (decoration == cNoDecoration) {
+        const int32_t corners[4] = {CellCorner(word, 0), CellCorner(word, 1), CellCorner(word, 2), CellCorner(word, 3)};
+        const auto [low, high] = std::minmax_element(std::begin(corners), std::end(corners));
+        text = GameText(*low == 0 && *high != 0 ? cCoastText : TerrainText(*high));
+    } else if (decoration >= cPathDecorationBase) {
+        const iPathKind* kind = m_data.GetPathKind(decoration - cPathDecorationBase);
+        text = kind ? GameText(kind->nameText) : u"";
+    } else {
+        const iAvatar* avatar = m_data.GetAvatar(decoration);
+        text = avatar ? GameText(avatar->nameText) : u"";
+    }
+    return nullptr;
 }
 
 int32_t iGameWorld::GetPathKind(int32_t x, int32_t y) const

@@ -15,6 +15,7 @@
 
 class iDynBuffer;
 class iFileI;
+class iGameData;
 class iRootObj;
 
 inline constexpr int32_t TERRAIN_COUNT = 10;
@@ -60,7 +61,8 @@ iWorldClock SystemWorldClock();
 class iGameWorld : public iGrid2D<uint32_t>
 {
 public:
-    iGameWorld();
+    // The world reads its objects against the game data's templates and takes its heroes from its pool.
+    explicit iGameWorld(iGameData& data);
     ~iGameWorld() override;
     iGameWorld(const iGameWorld&) = delete;
     iGameWorld& operator=(const iGameWorld&) = delete;
@@ -88,6 +90,8 @@ public:
 
     // Queries.
     iRootObj* GetCellObj(const iPoint& cell) const;
+    // The object on the cell, or null with the cell's name in text: its decoration's, else its terrain's.
+    iRootObj* GetCellName(const iPoint& cell, iString& text) const;
     // The road or river kind of the cell's decoration, -1 for none.
     int32_t GetPathKind(int32_t x, int32_t y) const;
     iPlayer* FindPlayer(int32_t id);
@@ -129,6 +133,7 @@ public:
 private:
     MapError ReadImage(const iMapInfo& info, iDynBuffer& stream);
     bool ReadBody(const iMapInfo& info, iDynBuffer& body);
+    bool IsValidCell(uint32_t cell) const;
     bool ReadPlayers(const iMapInfo& info);
     bool ReadPlayerBlocks(iDynBuffer& body);
     bool ReadUltimate(iDynBuffer& body);
@@ -136,6 +141,7 @@ private:
     bool WriteBody(iDynBuffer& body) const;
     iMapInfo SaveHeader() const;
 
+    iGameData& m_data;
     iObjList<iPlayer> m_players;
     int32_t m_day = 1;
     iGrid2D<iRootObj*> m_objLayer;

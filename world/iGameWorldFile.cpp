@@ -8,6 +8,7 @@
 #include "shell/iDynBuffer.h"
 #include "world/FileFormats.h"
 #include "world/GameTables.h"
+#include "world/iGameData.h"
 
 #include <algorithm>
 
@@ -15,16 +16,6 @@ namespace {
 
 constexpr uint16_t cNoPuzzleOrder = 0xFFFF;
 constexpr uint32_t cMaxSectionCount = 0xFFFF;
-
-bool IsValidCell(uint32_t cell)
-{
-    for (int32_t corner = 0; corner < 4; ++corner) {
-        if (CellCorner(cell, corner) >= TERRAIN_COUNT) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Pieces 0 to 44 with piece 22 last; the others drawn in turn from those left.
 std::array<uint8_t, PUZZLE_PIECES> RandomPuzzleOrder(uint32_t& random)
@@ -69,10 +60,26 @@ bool iGameWorld::Load(const iMapInfo& info, iDynBuffer& stream)
     return true;
 }
 
+bool iGameWorld::IsValidCell(uint32_t cell) const
+{
+    for (int32_t corner = 0; corner < 4; ++corner) {
+        if (CellCorner(cell, corner) >= TERRAIN_COUNT) {
+            return false;
+        }
+    }
+    const uint16_t decoration = CellDecoration(cell);
+    if (decoration == cNoDecoration) {
+        return true;
+    }
+    return decoration >= cPathDecorationBase ? uint32_t{decoration} - cPathDecorationBase < m_data.PathKindCount()
+                                             : decoration < m_data.AvatarCount();
+}
+
 MapError iGameWorld::ReadImage(const iMapInfo& info, iDynBuffer& stream)
 {
     // A saved game stores the generator's state as it was, 0 included; only a map's 0 asks for a fresh seed.
     m_random = info.seed != 0 || info.kind == MAP_KIND_SAVE ? info.seed : m_clock.tickCount();
+    m_data.PrepareGame();
     iDynBuffer body;
     if (const MapError error = UnpackMapBody(info.kind, stream, body); error != MapError::None) {
         return error;
@@ -104,7 +111,7 @@ bool iGameWorld::ReadBody(const iMapInfo& info, iDynBuffer& body)
     }
     const uint32_t cellCount = static_cast<uint32_t>(info.width * info.height);
     if (!body.ReadRaw(GetCells(), cellCount * sizeof(uint32_t)) ||
-        !std::all_of(GetCells(), GetCells() + cellCount, IsValidCell)) {
+        !std::all_of(GetCells(), GetCells() + cellCount, [this](uint32_t cell) { return IsValidCell(cell); })) {
         return false;
     }
 

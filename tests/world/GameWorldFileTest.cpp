@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of reading and writing the world: maps, saved games that round-trip byte for byte, hostile bodies.
+#include "WorldTestData.h"
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
 #include "world/GameTables.h"
@@ -127,7 +128,7 @@ std::vector<uint8_t> Saved(const iGameWorld& world)
 
 TEST(GameWorldFile, MapLoadsWithItsChancesResolved)
 {
-    iGameWorld world;
+    iGameWorld world(BuiltGameData());
     world.SetClock(FixedClock());
     MapBody body;
     body.cells[5] = MakeCell(0, 3, 3, 3, 0xFF02);
@@ -173,7 +174,7 @@ TEST(GameWorldFile, MapLoadsWithItsChancesResolved)
 
 TEST(GameWorldFile, SavedGameRoundTripsByteForByte)
 {
-    iGameWorld world;
+    iGameWorld world(BuiltGameData());
     world.SetClock(FixedClock());
     MapBody body;
     body.ultimate = {4, 7};
@@ -187,7 +188,7 @@ TEST(GameWorldFile, SavedGameRoundTripsByteForByte)
     const uint32_t stateAtSave = world.GetRandomState();
 
     const std::vector<uint8_t> first = Saved(world);
-    iGameWorld reloaded;
+    iGameWorld reloaded(BuiltGameData());
     reloaded.SetClock(FixedClock());
     ASSERT_TRUE(LoadImage(reloaded, first, false));
     EXPECT_EQ(reloaded.GetRandomState(), stateAtSave);
@@ -211,13 +212,13 @@ TEST(GameWorldFile, PlayersKeepTheirOwnBlocksWhateverTheirIdOrder)
     info.players.Clear();
     info.players.PushBack(MakeSetup(3, PAT_HUMAN, PCT_HUMAN, 0));
     info.players.PushBack(MakeSetup(1, PAT_HUMAN, PCT_HUMAN, 1));
-    iGameWorld world;
+    iGameWorld world(BuiltGameData());
     world.SetClock(FixedClock());
     ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{}, info)), true));
     world.Players().First()->Fog().GetBytes()[0] = FOG_VISIBLE;
     world.Players().First()->SetObelisksVisited(1);
 
-    iGameWorld reloaded;
+    iGameWorld reloaded(BuiltGameData());
     ASSERT_TRUE(LoadImage(reloaded, Saved(world), false));
     const iPlayer* three = reloaded.FindPlayer(3);
     const iPlayer* one = reloaded.FindPlayer(1);
@@ -238,7 +239,11 @@ TEST(GameWorldFile, HostileBodiesAreRejectedAndLeaveAnEmptyWorld)
     };
     const Case cases[] = {
         {"corner terrain 10", [](MapBody& b) { b.cells[7] = MakeCell(3, 10, 3, 3); }},
-        {"corner terrain 15", [](MapBody& b) { b.cells[0] = 0xFFFFFFFF; }},
+        {"corner terrain 15", [](MapBody& b) { b.cells[0] = 0xFFFF3F33; }},
+        {"an avatar the game data lacks",
+         [](MapBody& b) { b.cells[1] = MakeCell(3, 3, 3, 3, uint16_t(BuiltGameData().AvatarCount())); }},
+        {"a road kind the game data lacks",
+         [](MapBody& b) { b.cells[2] = MakeCell(3, 3, 3, 3, uint16_t(0xFF00 + BuiltGameData().PathKindCount())); }},
         {"fog count not the grid's", [](MapBody& b) { b.fogBytes = 100; }},
         {"fog count larger than the grid", [](MapBody& b) { b.fogBytes = (cWidth + 32) * (cHeight + 32) + 1; }},
         {"puzzle order with a repeated piece", [](MapBody& b) { b.obelisks[0] = 1; }},
@@ -266,7 +271,7 @@ TEST(GameWorldFile, HostileBodiesAreRejectedAndLeaveAnEmptyWorld)
         }
         iDynBuffer image;
         ASSERT_TRUE(PackMapImage(MapInfo(), bodyStream, image));
-        iGameWorld world;
+        iGameWorld world(BuiltGameData());
         MapError error = MapError::None;
         EXPECT_FALSE(LoadImage(world, Bytes(image), true, &error)) << c.what;
         EXPECT_EQ(error, MapError::Section) << c.what;
@@ -278,14 +283,14 @@ TEST(GameWorldFile, HostileBodiesAreRejectedAndLeaveAnEmptyWorld)
 
 TEST(GameWorldFile, DamagedFilesFailCleanly)
 {
-    iGameWorld source;
+    iGameWorld source(BuiltGameData());
     source.SetClock(FixedClock());
     ASSERT_TRUE(LoadImage(source, Bytes(MapImage(MapBody{})), true));
     const std::vector<uint8_t> good = Saved(source);
 
     // Every truncation, and a flipped byte at every 7th position, fails or loads a whole world.
     for (size_t cut = 0; cut < good.size(); cut += 3) {
-        iGameWorld world;
+        iGameWorld world(BuiltGameData());
         EXPECT_FALSE(LoadImage(world, std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(cut)), false))
             << "cut at " << cut;
         EXPECT_EQ(world.GetCells(), nullptr);
@@ -293,7 +298,7 @@ TEST(GameWorldFile, DamagedFilesFailCleanly)
     for (size_t pos = 0; pos < good.size(); pos += 7) {
         std::vector<uint8_t> bytes = good;
         bytes[pos] ^= 0x5A;
-        iGameWorld world;
+        iGameWorld world(BuiltGameData());
         if (LoadImage(world, bytes, false)) {
             EXPECT_EQ(world.GetWidth(), cWidth);
         } else {
@@ -304,7 +309,7 @@ TEST(GameWorldFile, DamagedFilesFailCleanly)
     std::vector<uint8_t> relabelled = Bytes(MapImage(MapBody{}));
     relabelled[6] = MAP_KIND_SAVE;
     // It fails on a world that held a game, which is emptied rather than left with a new random state.
-    iGameWorld world;
+    iGameWorld world(BuiltGameData());
     ASSERT_TRUE(LoadImage(world, good, false));
     MapError error = MapError::None;
     EXPECT_FALSE(LoadImage(world, relabelled, false, &error));
@@ -315,7 +320,7 @@ TEST(GameWorldFile, DamagedFilesFailCleanly)
 
 TEST(GameWorldFile, SaveFileReplacesTheOldFileOnlyWhenComplete)
 {
-    iGameWorld world;
+    iGameWorld world(BuiltGameData());
     world.SetClock(FixedClock());
     iDynBuffer nothing;
     EXPECT_FALSE(world.SaveImage(nothing)); // an empty world has nothing to save

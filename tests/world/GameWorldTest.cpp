@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the world's data model: the cell word, map set-up and clearing, players.
+#include "WorldTestData.h"
+#include "shell/iTextMgr.h"
 #include "world/iGameWorld.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ TEST(GameWorld, CellWordHoldsFourCornersAndADecoration)
 
 TEST(GameWorld, InitMapMakesWaterAndAnEmptyObjectLayer)
 {
-    iGameWorld world;
+    iGameWorld world(BuiltGameData());
     EXPECT_EQ(world.GetRandomState(), 1u);
     EXPECT_EQ(world.GetDay(), 1);
     ASSERT_TRUE(world.InitMap(5, 4));
@@ -38,9 +40,41 @@ TEST(GameWorld, InitMapMakesWaterAndAnEmptyObjectLayer)
     EXPECT_EQ(world.GetPathKind(9, 9), -1);
 }
 
+TEST(GameWorld, CellNamesComeFromTheDecorationOrTheHighestCorner)
+{
+    iGameWorld world(BuiltGameData());
+    ASSERT_TRUE(world.InitMap(4, 1));
+    world.At(0, 0) = MakeCell(0, 3, 3, 3);
+    world.At(1, 0) = MakeCell(0, 0, 0, 0);
+    world.At(2, 0) = MakeCell(2, 3, 5, 2);
+    world.At(3, 0) = MakeCell(3, 3, 3, 3, 17);
+    struct Case
+    {
+        int32_t x;
+        const char16_t* name;
+    };
+    const Case cases[] = {{0, GameText(304)},
+                          {1, GameText(TerrainText(0))},
+                          {2, GameText(TerrainText(5))},
+                          {3, GameText(BuiltGameData().GetAvatar(17)->nameText)}};
+    for (const Case& c : cases) {
+        iString name = u"unset";
+        EXPECT_EQ(world.GetCellName({c.x, 0}, name), nullptr);
+        EXPECT_EQ(name, c.name) << "cell " << c.x;
+    }
+    EXPECT_EQ(iString(GameText(304)), u"Coast");
+    EXPECT_EQ(iString(GameText(TerrainText(5))), u"Lava");
+
+    world.At(3, 0) = MakeCell(3, 3, 3, 3, cPathDecorationBase + 1);
+    iString name;
+    world.GetCellName({3, 0}, name);
+    EXPECT_EQ(name, GameText(BuiltGameData().GetPathKind(1)->nameText));
+    EXPECT_FALSE(name.Empty());
+}
+
 TEST(GameWorld, PlayersAreMadeByControllerAndFoundById)
 {
-    iGameWorld world;
+    iGameWorld world(BuiltGameData());
     ASSERT_TRUE(world.InitMap(8, 6));
     iPlayer* human = world.AddPlayer(PAT_ANY, 3, 2, PCT_HUMAN);
     iPlayer* computer = world.AddPlayer(PAT_COMPUTER, 0, 6, PCT_COMPUTER);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built scenario maps load as new games, and their saved games round-trip byte for byte.
+#include "WorldTestData.h"
 #include "shell/iDynBuffer.h"
 #include "world/iGameWorld.h"
 
@@ -42,7 +43,7 @@ TEST(Scenario, EveryBuiltMapLoadsAndItsSavedGameRoundTrips)
             continue;
         ++maps;
         SCOPED_TRACE(entry.path().string());
-        iGameWorld world;
+        iGameWorld world(BuiltGameData());
         world.SetClock(FixedClock());
         ASSERT_TRUE(LoadFile(world, iString::FromUtf8(entry.path().string()), true));
         EXPECT_FALSE(world.GetMapName().Empty());
@@ -52,7 +53,7 @@ TEST(Scenario, EveryBuiltMapLoadsAndItsSavedGameRoundTrips)
 
         const std::string save = testing::TempDir() + "scenario.tws";
         ASSERT_TRUE(world.SaveFile(iString::FromUtf8(save)));
-        iGameWorld reloaded;
+        iGameWorld reloaded(BuiltGameData());
         reloaded.SetClock(FixedClock());
         ASSERT_TRUE(LoadFile(reloaded, iString::FromUtf8(save), false));
         EXPECT_EQ(reloaded.GetRandomState(), world.GetRandomState());
@@ -64,7 +65,7 @@ TEST(Scenario, EveryBuiltMapLoadsAndItsSavedGameRoundTrips)
 
 TEST(Scenario, TheFordOfTarnIsASmallMapForOneHumanAndOneComputer)
 {
-    iGameWorld world;
+    iGameWorld world(BuiltGameData());
     world.SetClock(FixedClock());
     ASSERT_TRUE(LoadFile(world, iString::FromUtf8(std::string(TARNWICK_BUILT_MAPS) + "/ford_of_tarn.twm"), true));
     EXPECT_EQ(world.GetWidth(), 36);
