@@ -39,6 +39,9 @@ void iGameWorld::Clear()
     Free();
     m_passMap.Free();
     m_objLayer.Free();
+    m_mapItems.DeleteAll();
+    m_monsters.DeleteAll();
+    m_mapEvents.DeleteAll();
     m_players.DeleteAll();
     m_curPlayer = nullptr;
     m_activePlayer = nullptr;
@@ -115,4 +118,38 @@ iPlayer* iGameWorld::AddPlayer(int32_t allowed, int32_t id, int32_t nation, int3
     }
     m_players.PushBack(player);
     return player;
+}
+
+void iGameWorld::AddMapItem(iMapItem* item)
+{
+    m_mapItems.PushBack(item);
+    m_objLayer.At(item->GetPos().x, item->GetPos().y) = item;
+}
+
+void iGameWorld::RemoveMapItem(iMapItem* item)
+{
+    m_objLayer.At(item->GetPos().x, item->GetPos().y) = nullptr;
+    m_mapItems.Delete(item);
+}
+
+void iGameWorld::AddMonster(iMapMonster* monster)
+{
+    m_monsters.PushBack(monster);
+    m_objLayer.At(monster->GetPos().x, monster->GetPos().y) = monster;
+}
+
+void iGameWorld::RemoveMonster(iMapMonster* monster)
+{
+    m_objLayer.At(monster->GetPos().x, monster->GetPos().y) = nullptr;
+    m_monsters.Delete(monster);
+}
+
+iMapEvent* iGameWorld::FindMapEvent(const iPoint& cell, int32_t playerId)
+{
+    for (iMapEvent& event : m_mapEvents) {
+        if (event.GetPos() == cell) {
+            return (event.GetPlayerMask() >> playerId & 1) != 0 ? &event : nullptr;
+        }
+    }
+    return nullptr;
 }

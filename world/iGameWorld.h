@@ -7,8 +7,13 @@
 #include "kdmlib/iString.h"
 #include "shell/iGrid2D.h"
 #include "shell/iObjList.h"
+#include "world/iMapEvent.h"
 #include "world/iMapInfo.h"
+#include "world/iMapItem.h"
+#include "world/iMapMonster.h"
 #include "world/iPlayer.h"
+#include "world/iRecordContext.h"
+#include "world/iTimedEvent.h"
 
 #include <cstdint>
 #include <functional>
@@ -105,6 +110,23 @@ public:
     void SetCurPlayer(iPlayer* player) { m_curPlayer = player; }
     iPlayer* GetActivePlayer() const { return m_activePlayer; }
 
+    // Map objects: the lists and the object layer change together.
+    void AddMapItem(iMapItem* item);
+    void RemoveMapItem(iMapItem* item);
+    void AddMonster(iMapMonster* monster);
+    void RemoveMonster(iMapMonster* monster);
+    // Map events are not on the object layer.
+    void AddMapEvent(iMapEvent* event) { m_mapEvents.PushBack(event); }
+    void RemoveMapEvent(iMapEvent* event) { m_mapEvents.Delete(event); }
+    // The first event on the cell, when it answers to the player; a later event on that cell is not asked.
+    iMapEvent* FindMapEvent(const iPoint& cell, int32_t playerId);
+
+    iObjList<iMapItem>& MapItems() const { return const_cast<iGameWorld*>(this)->m_mapItems; }
+    iObjList<iMapEvent>& MapEvents() const { return const_cast<iGameWorld*>(this)->m_mapEvents; }
+    iObjList<iMapMonster>& Monsters() const { return const_cast<iGameWorld*>(this)->m_monsters; }
+    iTimedEventList& TimedEvents() { return m_timedEvents; }
+    const iTimedEventList& TimedEvents() const { return m_timedEvents; }
+
     iGrid2D<iRootObj*>& ObjectLayer() { return m_objLayer; }
     iGrid2D<int8_t>& PassMap() { return m_passMap; }
 
@@ -134,18 +156,27 @@ private:
     MapError ReadImage(const iMapInfo& info, iDynBuffer& stream);
     bool ReadBody(const iMapInfo& info, iDynBuffer& body);
     bool IsValidCell(uint32_t cell) const;
+    iRecordContext MakeRecordContext();
+    bool ReadMapItems(iDynBuffer& body, const iRecordContext& context);
+    bool ReadMapEvents(iDynBuffer& body, const iRecordContext& context);
+    bool ReadMonsters(iDynBuffer& body, const iRecordContext& context);
     bool ReadPlayers(const iMapInfo& info);
     bool ReadPlayerBlocks(iDynBuffer& body);
     bool ReadUltimate(iDynBuffer& body);
-    bool ReadObjectSections(iDynBuffer& body);
+    bool ReadObjectSections(iDynBuffer& body, const iRecordContext& context);
     bool WriteBody(iDynBuffer& body) const;
+    bool WriteMapObjects(iDynBuffer& body) const;
     iMapInfo SaveHeader() const;
 
     iGameData& m_data;
     iObjList<iPlayer> m_players;
+    iObjList<iMapItem> m_mapItems;
+    iObjList<iMapEvent> m_mapEvents;
+    iObjList<iMapMonster> m_monsters;
     int32_t m_day = 1;
     iGrid2D<iRootObj*> m_objLayer;
     iGrid2D<int8_t> m_passMap;
+    iTimedEventList m_timedEvents;
     uint32_t m_random = 1;
     iWeekInfo m_week;
     iPlayer* m_curPlayer = nullptr;

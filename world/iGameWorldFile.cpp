@@ -15,7 +15,7 @@
 namespace {
 
 constexpr uint16_t cNoPuzzleOrder = 0xFFFF;
-constexpr uint32_t cMaxSectionCount = 0xFFFF;
+constexpr int32_t cMaxSectionCount = 0xFFFF;
 
 // Pieces 0 to 44 with piece 22 last; the others drawn in turn from those left.
 std::array<uint8_t, PUZZLE_PIECES> RandomPuzzleOrder(uint32_t& random)
@@ -99,9 +99,8 @@ bool iGameWorld::ReadBody(const iMapInfo& info, iDynBuffer& body)
     m_day = info.day;
     m_week = iWeekInfo{};
 
-    // Section 1: timed events.
-    uint16_t timedEvents = 0;
-    if (!body.ReadU16(timedEvents) || timedEvents != 0) {
+    m_timedEvents.Clear();
+    if (!ReadTimedEvents(m_timedEvents, body)) {
         return false;
     }
 
@@ -115,7 +114,7 @@ bool iGameWorld::ReadBody(const iMapInfo& info, iDynBuffer& body)
         return false;
     }
 
-    if (!ReadPlayers(info) || !ReadPlayerBlocks(body) || !ReadObjectSections(body)) {
+    if (!ReadPlayers(info) || !ReadPlayerBlocks(body) || !ReadObjectSections(body, MakeRecordContext())) {
         return false;
     }
     // Nothing may follow the last section.
@@ -194,7 +193,29 @@ bool iGameWorld::ReadUltimate(iDynBuffer& body)
     return true;
 }
 
-bool iGameWorld::ReadObjectSections(iDynBuffer& body)
+iRecordContext iGameWorld::MakeRecordContext()
+{
+    iRecordContext context;
+    context.random = &m_random;
+    context.width = GetWidth();
+    context.height = GetHeight();
+    for (const iPlayer& player : m_players) {
+        context.playerMask |= 1u << player.GetId();
+    }
+    context.heroCount = m_data.HeroTemplateCount();
+    const iArtifactMgr& artifacts = m_data.GetArtifacts();
+    context.isArtifact = [&artifacts](uint16_t id) { return artifacts.IsValid(id); };
+    context.pickRandomArtifact = [this, &artifacts](int32_t value) {
+        return artifacts.PickRandomArtifact(value, m_random);
+    };
+    context.artifactSprite = [&artifacts](uint16_t id) {
+        const iArtifactTemplate* artifact = artifacts.GetArtifact(id);
+        return artifact ? artifact->GetSprite() : 0;
+    };
+    return context;
+}
+
+bool iGameWorld::ReadObjectSections(iDynBuffer& body, const iRecordContext& context)
 {
     // Sections 4 to 6: visitable and ownable constructions, castles.
     for (int32_t section = 4; section <= 6; ++section) {
@@ -203,15 +224,70 @@ bool iGameWorld::ReadObjectSections(iDynBuffer& body)
             return false;
         }
     }
-    if (!ReadUltimate(body)) {
+    if (!ReadUltimate(body) || !ReadMapItems(body, context) || !ReadMapEvents(body, context) ||
+        !ReadMonsters(body, context)) {
         return false;
     }
-    // Sections 8 to 12: map items, map events, wandering monsters, heroes on the map and in the pool.
-    for (int32_t section = 8; section <= 12; ++section) {
+    // Sections 11 and 12: heroes on the map and in the pool.
+    for (int32_t section = 11; section <= 12; ++section) {
         uint16_t count = 0;
         if (!body.ReadU16(count) || count != 0) {
             return false;
         }
+    }
+    return true;
+}
+
+// An object whose cell already holds one would be lost from the object layer.
+bool iGameWorld::ReadMapItems(iDynBuffer& body, const iRecordContext& context)
+{
+    uint16_t count = 0;
+    if (!body.ReadU16(count)) {
+        return false;
+    }
+    for (uint16_t i = 0; i < count; ++i) {
+        std::unique_ptr<iMapItem> item;
+        if (!iMapItem::ReadRecord(body, context, item)) {
+            return false;
+        }
+        if (item) {
+            if (GetCellObj(item->GetPos())) {
+                return false;
+            }
+            AddMapItem(item.release());
+        }
+    }
+    return true;
+}
+
+bool iGameWorld::ReadMapEvents(iDynBuffer& body, const iRecordContext& context)
+{
+    uint16_t count = 0;
+    if (!body.ReadU16(count)) {
+        return false;
+    }
+    for (uint16_t i = 0; i < count; ++i) {
+        std::unique_ptr<iMapEvent> event = iMapEvent::Read(body, context);
+        if (!event) {
+            return false;
+        }
+        AddMapEvent(event.release());
+    }
+    return true;
+}
+
+bool iGameWorld::ReadMonsters(iDynBuffer& body, const iRecordContext& context)
+{
+    uint16_t count = 0;
+    if (!body.ReadU16(count)) {
+        return false;
+    }
+    for (uint16_t i = 0; i < count; ++i) {
+        std::unique_ptr<iMapMonster> monster = iMapMonster::Read(body, context);
+        if (!monster || GetCellObj(monster->GetPos())) {
+            return false;
+        }
+        AddMonster(monster.release());
     }
     return true;
 }
@@ -247,9 +323,34 @@ iMapInfo iGameWorld::SaveHeader() const
     return info;
 }
 
+bool iGameWorld::WriteMapObjects(iDynBuffer& body) const
+{
+    if (MapItems().GetCount() > cMaxSectionCount || MapEvents().GetCount() > cMaxSectionCount ||
+        Monsters().GetCount() > cMaxSectionCount) {
+        return false;
+    }
+    body.WriteValue(static_cast<uint16_t>(MapItems().GetCount()));
+    for (const iMapItem& item : MapItems()) {
+        item.SaveRecord(body);
+    }
+    body.WriteValue(static_cast<uint16_t>(MapEvents().GetCount()));
+    for (const iMapEvent& event : MapEvents()) {
+        if (!event.Save(body)) {
+            return false;
+        }
+    }
+    body.WriteValue(static_cast<uint16_t>(Monsters().GetCount()));
+    for (const iMapMonster& monster : Monsters()) {
+        monster.Save(body);
+    }
+    return true;
+}
+
 bool iGameWorld::WriteBody(iDynBuffer& body) const
 {
-    body.WriteValue(uint16_t{0}); // timed events
+    if (!WriteTimedEvents(m_timedEvents, body)) {
+        return false;
+    }
 
     const uint32_t cellCount = static_cast<uint32_t>(GetWidth() * GetHeight());
     body.Write(GetCells(), cellCount, sizeof(uint32_t));
@@ -269,7 +370,10 @@ bool iGameWorld::WriteBody(iDynBuffer& body) const
     body.WritePoint(m_ultimateCell);
     body.WriteValue(uint8_t{0}); // the cell is placed: a reload keeps it
     body.WriteValue(m_ultimateFound);
-    for (int32_t section = 8; section <= 12; ++section) {
+    if (!WriteMapObjects(body)) {
+        return false;
+    }
+    for (int32_t section = 11; section <= 12; ++section) {
         body.WriteValue(uint16_t{0});
     }
     return body.GetSize() <= FileFormats::kFrameMaxBody;

@@ -4,6 +4,7 @@
 
 #include "kdmlib/iString.h"
 #include "world/iArmy.h"
+#include "world/iArtifactTemplate.h"
 #include "world/iMapObj.h"
 
 #include <cstdint>
@@ -27,7 +28,6 @@ enum MapItemKind : int32_t
 
 inline constexpr int32_t KEY_COUNT = 6;                 // keys 0 to 5; the guard pictures end there
 inline constexpr uint16_t cRandomArtifactBase = 0xFF00; // 0xFF00 + v: a random artifact of value v
-inline constexpr uint16_t cNoArtifact = 0xFFFF;
 
 // Each kind answers its own type token only; the item token is the base class's.
 class iMapItem : public iTypedObj<iMapItem, iMapObj>

@@ -205,6 +205,97 @@ TEST(GameWorldFile, SavedGameRoundTripsByteForByte)
     EXPECT_EQ(Saved(reloaded), first);
 }
 
+// A loaded map with timed events, items, map events and monsters added.
+void Populate(iGameWorld& world)
+{
+    iTimedEvent event;
+    event.name = u"Harvest";
+    event.message = u"The granaries are full.";
+    event.firstDay = 3;
+    event.repeat = 7;
+    event.resources[RES_WOOD] = 5;
+    world.TimedEvents().PushBack(event);
+
+    world.AddMapItem(new iMapItemResource({1, 1}, RES_GOLD, 500));
+    auto* chest = new iMapItemChest({2, 1}, 1000);
+    chest->Guards().SetStack(2, 7, 12);
+    chest->SetMessage(u"A chest half buried in the sand.");
+    world.AddMapItem(chest);
+    world.AddMapItem(new iMapItemKeyGuard({3, 1}, 4));
+
+    auto* mapEvent = new iMapEvent({5, 5});
+    mapEvent->SetPlayerMask(1u << 2);
+    mapEvent->SetText(u"An old hermit waves.");
+    mapEvent->Rewards().PushBack({RIT_EXPERIENCE, 0, 300});
+    world.AddMapEvent(mapEvent);
+
+    auto* monster = new iMapMonster(world.Random(), {6, 2}, 11, 20, 40, MD_NORMAL, false);
+    monster->SetMessage(u"They guard the pass.");
+    world.AddMonster(monster);
+}
+
+TEST(GameWorldFile, MapObjectsRoundTripAndKeepTheObjectLayer)
+{
+    iGameWorld world(BuiltGameData());
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
+    Populate(world);
+    const std::vector<uint8_t> first = Saved(world);
+
+    iGameWorld reloaded(BuiltGameData());
+    reloaded.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(reloaded, first, false));
+    EXPECT_EQ(reloaded.TimedEvents().GetSize(), 1u);
+    EXPECT_EQ(reloaded.TimedEvents()[0], world.TimedEvents()[0]);
+    EXPECT_EQ(reloaded.MapItems().GetCount(), 3);
+    EXPECT_EQ(reloaded.MapEvents().GetCount(), 1);
+    ASSERT_EQ(reloaded.Monsters().GetCount(), 1);
+    EXPECT_EQ(reloaded.GetCellObj({6, 2}), reloaded.Monsters().First());
+    EXPECT_EQ(reloaded.GetCellObj({2, 1}), (++reloaded.MapItems().Begin()).Get());
+    EXPECT_EQ(reloaded.GetCellObj({5, 5}), nullptr); // events are not on the object layer
+    EXPECT_EQ(reloaded.MapItems().Last()->GetKind(), MIK_KEY_GUARD);
+    EXPECT_EQ(Saved(reloaded), first);
+
+    reloaded.RemoveMapItem(reloaded.MapItems().First());
+    EXPECT_EQ(reloaded.GetCellObj({1, 1}), nullptr);
+    reloaded.RemoveMonster(reloaded.Monsters().First());
+    EXPECT_EQ(reloaded.GetCellObj({6, 2}), nullptr);
+}
+
+TEST(GameWorldFile, OnlyTheFirstEventOfACellIsAsked)
+{
+    iGameWorld world(BuiltGameData());
+    ASSERT_TRUE(world.InitMap(4, 4));
+    auto* first = new iMapEvent({1, 1});
+    first->SetPlayerMask(1u << 3);
+    auto* second = new iMapEvent({1, 1});
+    second->SetPlayerMask(0x3F);
+    world.AddMapEvent(first);
+    world.AddMapEvent(second);
+    EXPECT_EQ(world.FindMapEvent({1, 1}, 3), first);
+    EXPECT_EQ(world.FindMapEvent({1, 1}, 0), nullptr);
+    EXPECT_EQ(world.FindMapEvent({2, 1}, 3), nullptr);
+    world.RemoveMapEvent(first);
+    EXPECT_EQ(world.FindMapEvent({1, 1}, 0), second);
+}
+
+TEST(GameWorldFile, TwoObjectsOnOneCellAreRejected)
+{
+    iGameWorld world(BuiltGameData());
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
+    world.AddMapItem(new iMapItemResource({1, 1}, RES_GOLD, 500));
+    // Put beside the item, then moved onto it: the saved game holds two objects on one cell.
+    auto* monster = new iMapMonster(world.Random(), {2, 2}, 11, 20, 40, MD_NORMAL, false);
+    world.AddMonster(monster);
+    monster->SetPos({1, 1});
+    iGameWorld reloaded(BuiltGameData());
+    MapError error = MapError::None;
+    EXPECT_FALSE(LoadImage(reloaded, Saved(world), false, &error));
+    EXPECT_EQ(error, MapError::Section);
+    EXPECT_TRUE(reloaded.MapItems().IsEmpty());
+}
+
 TEST(GameWorldFile, PlayersKeepTheirOwnBlocksWhateverTheirIdOrder)
 {
     // Humans with ids 3 then 1: a writer that listed setups by id would swap their fog on reload.
