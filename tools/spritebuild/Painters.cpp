@@ -182,7 +182,12 @@ Image Marker(const Args& a)
     const Rgba colour = a.Colour("colour", "routeToday");
     const std::string shape = a.Str("shape", "dot");
     const float cx = a.W() / 2.0f, cy = a.H() / 2.0f;
-    if (shape == "dot") {
+    if (shape == "hole") { // a dug hole: the thrown-up rim in the ground's colour around a dark pit
+        FillEllipse(img, cx, cy, a.W() / 2.0f, a.H() / 2.0f, Shade(colour, 0.8f));
+        FillEllipse(img, cx - 0.5f, cy - 0.5f, a.W() / 2.0f - 1, a.H() / 2.0f - 1, Shade(colour, 1.15f));
+        FillEllipse(img, cx + 0.5f, cy + 0.5f, a.W() / 2.0f - 3, a.H() / 2.0f - 2.5f,
+                    Rgba::Opaque(0.06f, 0.05f, 0.04f));
+    } else if (shape == "dot") {
         FillEllipse(img, cx, cy, a.W() / 2.0f, a.H() / 2.0f, Rgba::Opaque(0.05f, 0.05f, 0.05f));
         FillEllipse(img, cx, cy, a.W() / 2.0f - 1, a.H() / 2.0f - 1, colour);
     } else {
