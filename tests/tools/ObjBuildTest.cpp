@@ -41,7 +41,8 @@ protected:
             std::ofstream(content / file) << j.dump(1);
         }
         const std::string command = std::string(TARNWICK_TOOLS_DIR "/objbuild ") + content.string() + " " +
-                                    (cContent / "texts" / "texts.txt").string() + " " + Out().string() + " 2>&1";
+                                    (cContent / "texts" / "texts.txt").string() + " " +
+                                    (cContent / "sprites" / "manifest.json").string() + " " + Out().string() + " 2>&1";
         output.clear();
         fs::remove(Out());
         FILE* pipe = popen(command.c_str(), "r");
@@ -89,7 +90,15 @@ TEST_F(ObjBuild, BrokenContentIsRejectedWithFileAndEntry)
          "avatars.json: avatar \"pine-forest-2\": sprite \"no such sprite\""},
         {"avatars.json", [](json& j) { j["avatars"][5]["name"] = 0; },
          "avatars.json: avatar \"pine-forest\": \"name\" names text 0"},
-        {"heroes.json", [](json& j) { j["heroes"][3]["class"] = 1; }, "heroes.json: class 0"},
+        {"heroes.json", [](json& j) { j["heroes"][3]["class"] = 1; }, "heroes.json: hero 3: \"portrait\""},
+        {"heroes.json",
+         [](json& j) {
+             j["heroes"][3]["class"] = 1;
+             j["heroes"][3]["portrait"] = 8;
+         },
+         "heroes.json: class 0"},
+        {"sprites.json", [](json& j) { j["sprites"]["pine"] = 1850; }, "sprites.json: sprite \"pine\": id 1850"},
+        {"sprites.json", [](json& j) { j["ranges"]["artifact"]["count"] = 65; }, "sprites.json: range \"artifact\""},
         {"heroes.json", [](json& j) { j["heroes"][2]["cost"] = json::object(); }, "heroes.json: hero 2"},
         {"heroes.json",
          [](json& j) {

@@ -87,7 +87,8 @@ uint16_t SectionCount(const ContentContext& ctx, const json& list)
     return uint16_t(list.size());
 }
 
-GameDataCompiler::GameDataCompiler(std::filesystem::path contentDir, const std::filesystem::path& textList)
+GameDataCompiler::GameDataCompiler(std::filesystem::path contentDir, const std::filesystem::path& textList,
+                                   const std::filesystem::path& spriteManifest)
     : m_dir(std::move(contentDir))
 {
     std::ifstream texts(textList);
@@ -100,14 +101,34 @@ GameDataCompiler::GameDataCompiler(std::filesystem::path contentDir, const std::
         if (std::regex_match(line, match, entry) && !match[2].str().empty())
             m_texts.insert(std::stoi(match[1].str()));
 
+    // The sprite file holds exactly the ids of the manifest's catalogue, as ranges of ids.
+    std::ifstream manifestFile(spriteManifest);
+    if (!manifestFile)
+        throw ContentError(spriteManifest.string() + ": cannot be read");
+    const json catalogue = json::parse(manifestFile, nullptr, false).value("catalogue", json::array());
+    const auto inCatalogue = [&](int64_t id) {
+        for (const json& range : catalogue)
+            if (range.is_array() && range.size() == 2 && id >= range[0].get<int64_t>() && id <= range[1].get<int64_t>())
+                return true;
+        return false;
+    };
+
     const json sprites = LoadFile("sprites.json");
-    const ContentContext ctx("sprites.json", "sprites");
-    for (const auto& item : sprites.at("sprites").items())
-        m_sprites[item.key()] = uint16_t(ctx.IntValue(item.value(), 0, cU16, item.key()));
+    for (const auto& item : sprites.at("sprites").items()) {
+        const ContentContext ctx("sprites.json", "sprite \"" + item.key() + "\"");
+        const int64_t id = ctx.IntValue(item.value(), 0, cU16, "the id");
+        if (!inCatalogue(id))
+            ctx.Fail("id " + std::to_string(id) + " is not in the sprite catalogue");
+        m_sprites[item.key()] = uint16_t(id);
+    }
     for (const auto& item : sprites.at("ranges").items()) {
-        const ContentContext range("sprites.json", "range " + item.key());
+        const ContentContext range("sprites.json", "range \"" + item.key() + "\"");
         const int64_t first = range.Int(item.value(), "first", 0, cU16);
-        m_ranges[item.key()] = {int32_t(first), int32_t(range.Int(item.value(), "count", 1, cU16 - first + 1))};
+        const int64_t count = range.Int(item.value(), "count", 1, cU16 - first + 1);
+        for (int64_t id = first; id < first + count; ++id)
+            if (!inCatalogue(id))
+                range.Fail("id " + std::to_string(id) + " is not in the sprite catalogue");
+        m_ranges[item.key()] = {int32_t(first), int32_t(count)};
     }
 }
 
@@ -231,8 +252,10 @@ void GameDataCompiler::WriteHeroes(iDynBuffer& out)
         const json& h = list[i];
         const ContentContext ctx("heroes.json", "hero " + std::to_string(i));
         ctx.AllowKeys(h, {"name", "class", "portrait", "stats", "skills", "spells", "cost"});
-        out.WriteValue(uint8_t(ctx.Int(h, "class", 0, HERO_CLASS_COUNT - 1)));
-        const int64_t portrait = ctx.Int(h, "portrait", 0, cU16);
+        const int64_t heroClass = ctx.Int(h, "class", 0, HERO_CLASS_COUNT - 1);
+        out.WriteValue(uint8_t(heroClass));
+        // The catalogue keeps eight portraits for each class.
+        const int64_t portrait = ctx.Int(h, "portrait", 8 * heroClass, 8 * heroClass + 7);
         out.WriteValue(RangeSprite(ctx, "portrait small", portrait));
         out.WriteValue(RangeSprite(ctx, "portrait large", portrait));
         WriteName(out, Text(ctx, h, "name"));

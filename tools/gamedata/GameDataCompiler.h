@@ -16,8 +16,10 @@ class ContentContext;
 class GameDataCompiler
 {
 public:
-    // Reads the sprite names and the texts that exist (non-empty entries of the text list).
-    GameDataCompiler(std::filesystem::path contentDir, const std::filesystem::path& textList);
+    // Reads the sprite names, checked against the sprite catalogue of the sprite manifest, and the texts that
+    // exist (non-empty entries of the text list).
+    GameDataCompiler(std::filesystem::path contentDir, const std::filesystem::path& textList,
+                     const std::filesystem::path& spriteManifest);
 
     // The body of the nine sections; throws ContentError naming the file and entry of the first broken rule.
     iDynBuffer Compile();
