@@ -112,6 +112,8 @@ public:
     iMill(const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(tmpl, cell, true) {}
 
     bool IsTaken() const { return m_taken; }
+    int32_t GetResource() const { return m_resource; }
+    int32_t GetAmount() const { return m_amount; }
 
 private:
     int32_t m_resource = 0;

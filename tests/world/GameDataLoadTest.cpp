@@ -128,7 +128,15 @@ TEST(GameDataFile, HeaderAndTruncationFailCleanly)
     EXPECT_NE(Load(bad), GameDataError::None);
 }
 
-TEST(GameDataFile, MissingFileIsReported)
+TEST(GameDataFile, LoadsFromTheDataFolder)
+{
+    // The test program runs beside the build's Data folder, as the game does.
+    iGameData data;
+    ASSERT_TRUE(data.Load());
+    EXPECT_EQ(data.HeroTemplateCount(), 36u);
+}
+
+TEST(GameDataFile, FailureMessages)
 {
     EXPECT_STREQ(GameDataErrorText(GameDataError::Open), "Unable to open game objects file!");
     EXPECT_STREQ(GameDataErrorText(GameDataError::Corrupted), "Game objects file is corrupted!");
