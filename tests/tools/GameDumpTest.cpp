@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -36,8 +37,10 @@ class GameDump : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // One folder per test and process: other builds of the project may run the same test at the same time.
         m_dir = fs::path(::testing::TempDir()) /
-                ("gamedump-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("gamedump-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(getpid()));
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -23,7 +24,8 @@ protected:
     void SetUp() override
     {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_dir = fs::path(::testing::TempDir()) / ("objbuild-" + name);
+        // One folder per test and process: other builds of the project may run the same test at the same time.
+        m_dir = fs::path(::testing::TempDir()) / ("objbuild-" + name + "-" + std::to_string(getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
