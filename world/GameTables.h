@@ -74,12 +74,6 @@ struct iFlagOffset
     int32_t dy;
 };
 
-// Game texts of creature names: singular, then two plural forms.
-constexpr uint16_t CreatureNameText(int32_t type)
-{
-    return static_cast<uint16_t>(948 + 3 * type);
-}
-
 extern const std::array<iCreatureDesc, CREAT_COUNT> gCreatureDesc;
 extern const std::array<iBuildingDesc, BLD_COUNT> gBuildingDesc;
 // Row (computer ? 5 : 0) + difficulty.
