@@ -24,7 +24,7 @@ constexpr uint16_t cDefaultShadowColour = 0x4208;
 
 bool Reject(const char* reason)
 {
-    DebugOutput(std::string("Font rejected: ") + reason);
+    DebugOutput(std::string("Font rejected: ") + reason + "\n");
     return false;
 }
 
