@@ -5,6 +5,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdio>
+
 struct GlyphRasterizer::Handles
 {
     FT_Library library = nullptr;
@@ -52,7 +54,10 @@ bool GlyphRasterizer::Render(char32_t c, RenderedGlyph& out)
     FT_Face face = m_handles->face;
     const FT_UInt index = FT_Get_Char_Index(face, c);
     if (index == 0) {
-        return Fail("the face has no glyph for U+" + std::to_string(static_cast<uint32_t>(c)), 0);
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        m_error = std::string("the face has no glyph for ") + code;
+        return false;
     }
     // The face's own hinting, targeted at monochrome output, then a 1-bit rendering.
     if (const FT_Error e = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO)) {
