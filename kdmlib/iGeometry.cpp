@@ -51,12 +51,22 @@ bool ClipRect(iRect& rect, const iRect& bounds)
     return rect.w != 0 && rect.h != 0;
 }
 
+namespace {
+
+// v clamped to the range that starts at lo and is size long (to lo itself when the range is empty).
+int32_t ClampToRange(int32_t v, int32_t lo, int32_t size)
+{
+    return std::clamp(v, lo, std::max(lo, lo + size - 1));
+}
+
+} // namespace
+
 bool ClipHLine(iPoint& point, int32_t& x2, const iRect& bounds)
 {
     if (point.y < bounds.y || point.y > bounds.y2())
         return false;
-    point.x = std::clamp(point.x, bounds.x, std::max(bounds.x, bounds.x2()));
-    x2 = std::clamp(x2, bounds.x, std::max(bounds.x, bounds.x2()));
+    point.x = ClampToRange(point.x, bounds.x, bounds.w);
+    x2 = ClampToRange(x2, bounds.x, bounds.w);
     return point.x != x2;
 }
 
@@ -64,8 +74,8 @@ bool ClipVLine(iPoint& point, int32_t& y2, const iRect& bounds)
 {
     if (point.x < bounds.x || point.x > bounds.x2())
         return false;
-    point.y = std::clamp(point.y, bounds.y, std::max(bounds.y, bounds.y2()));
-    y2 = std::clamp(y2, bounds.y, std::max(bounds.y, bounds.y2()));
+    point.y = ClampToRange(point.y, bounds.y, bounds.h);
+    y2 = ClampToRange(y2, bounds.y, bounds.h);
     return point.y != y2;
 }
 
@@ -129,8 +139,8 @@ iRect AlignRect(const iSize& size, const iRect& box, uint32_t flags)
 
 bool ClampPoint(iPoint& point, const iRect& rect)
 {
-    point.x = std::clamp(point.x, rect.x, std::max(rect.x, rect.x2()));
-    point.y = std::clamp(point.y, rect.y, std::max(rect.y, rect.y2()));
+    point.x = ClampToRange(point.x, rect.x, rect.w);
+    point.y = ClampToRange(point.y, rect.y, rect.h);
     return true;
 }
 
