@@ -16,8 +16,7 @@ iTextComposer& Composer()
 {
     static iTextComposer composer;
     static const bool loaded = [] {
-        const std::string folder = std::string(TARNWICK_BUILT_DATA) + "/";
-        return composer.Init(iString(std::u16string(folder.begin(), folder.end()).c_str()));
+        return composer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/"));
     }();
     if (!loaded) {
         std::abort();

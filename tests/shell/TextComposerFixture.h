@@ -52,8 +52,7 @@ class TextComposerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_composer.Init(
-            U16(std::u16string(TARNWICK_BUILT_DATA, TARNWICK_BUILT_DATA + sizeof(TARNWICK_BUILT_DATA) - 1) + u"/")));
+        ASSERT_TRUE(m_composer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")));
         m_composer.SetSprites(&m_sprites);
     }
 

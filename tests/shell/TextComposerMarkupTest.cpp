@@ -118,17 +118,15 @@ TEST(TextComposerInit, FailsWhenAFontIsMissing)
 {
     iTextComposer composer;
     EXPECT_FALSE(composer.Init(u"/nonexistent/"));
-    const std::string fixtures = std::string(TARNWICK_TEST_DATA) + "/fonts/";
-    EXPECT_FALSE(composer.Init(U16(std::u16string(fixtures.begin(), fixtures.end()))));
+    EXPECT_FALSE(composer.Init(iString::FromUtf8(TARNWICK_TEST_DATA "/fonts/")));
 }
 
 // Without a replacement the composer takes in-line sprites from bank 0 of the sprite manager.
 TEST(TextComposerSprites, ComeFromTheSpriteManagersFirstBank)
 {
     iTextComposer composer;
-    const std::string data = std::string(TARNWICK_BUILT_DATA) + "/";
-    ASSERT_TRUE(composer.Init(U16(std::u16string(data.begin(), data.end()))));
-    ASSERT_TRUE(gSpriteMgr.OpenBank(0, U16(std::u16string(data.begin(), data.end()) + u"game.gfx"), iSpriteBank::Read));
+    ASSERT_TRUE(composer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")));
+    ASSERT_TRUE(gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read));
     const iTextStyle style;
     const int32_t gold = gSpriteMgr.GetSize(MakeSpriteId(0, 0x542)).w; // the in-line gold icon
     EXPECT_GT(gold, 0);
