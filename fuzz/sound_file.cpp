@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the sound file loader and the sample decoder on arbitrary files.
+#include "fuzz/FuzzInputFile.h"
 #include "shell/iSfxBank.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/tarnwick-fuzz-sound-" + std::to_string(getpid()) + ".sfx";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::abort();
-    }
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    static const std::string path = FuzzFilePath("sound", ".sfx");
+    WriteFuzzInput(path, data, size);
 
     iSoundMixer mixer{std::make_unique<FakeAudioDevice>()};
     mixer.Start();
@@ -25,14 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (bank.Open(iString::FromUtf8(path))) {
         for (uint32_t i = 0; i < bank.Count(); ++i) {
             const int32_t count = bank.Load(i);
-            if (count < 0 || uint32_t(count) / 8 > size) {
-                std::abort(); // an opened sound loads, and its size is bounded by the file
-            }
+            // An opened sound loads, and its size is bounded by the file.
+            FuzzCheck(count >= 0 && uint32_t(count) / 8 <= size);
             bank.Play(i, i % 2 == 1);
         }
-        if (bank.Load(bank.Count()) != -1 || bank.Load(0xFFFF) != -1) {
-            std::abort();
-        }
+        FuzzCheck(bank.Load(bank.Count()) == -1 && bank.Load(0xFFFF) == -1);
     }
     return 0;
 }
