@@ -34,17 +34,16 @@ protected:
     // Copies the content, lets the change edit one file, runs the compiler; answers its exit status and messages.
     int Run(const std::string& file, const std::function<void(json&)>& change, std::string& output)
     {
-        const fs::path content = m_dir / "gamedata";
+        const fs::path content = m_dir / "content";
         fs::remove_all(content);
-        fs::copy(cContent / "gamedata", content);
+        fs::copy(cContent, content, fs::copy_options::recursive);
         if (change) {
-            json j = json::parse(std::ifstream(content / file));
+            json j = json::parse(std::ifstream(content / "gamedata" / file));
             change(j);
-            std::ofstream(content / file) << j.dump(1);
+            std::ofstream(content / "gamedata" / file) << j.dump(1);
         }
-        const std::string command = std::string(TARNWICK_TOOLS_DIR "/objbuild ") + content.string() + " " +
-                                    (cContent / "texts" / "texts.txt").string() + " " +
-                                    (cContent / "sprites" / "manifest.json").string() + " " + Out().string() + " 2>&1";
+        const std::string command =
+            std::string(TARNWICK_TOOLS_DIR "/objbuild ") + content.string() + " " + Out().string() + " 2>&1";
         output.clear();
         fs::remove(Out());
         FILE* pipe = popen(command.c_str(), "r");
@@ -90,6 +89,8 @@ TEST_F(ObjBuild, BrokenContentIsRejectedWithFileAndEntry)
          "avatars.json: hole sprite 817"},
         {"avatars.json", [](json& j) { j["avatars"][6]["sprites"][0][0] = "no such sprite"; },
          "avatars.json: avatar \"pine-forest-2\": sprite \"no such sprite\""},
+        {"avatars.json", [](json& j) { j["avatars"][5]["sound"] = 400; },
+         "avatars.json: avatar \"pine-forest\": sound 400"},
         {"avatars.json", [](json& j) { j["avatars"][5]["name"] = 0; },
          "avatars.json: avatar \"pine-forest\": \"name\" names text 0"},
         {"heroes.json", [](json& j) { j["heroes"][3]["class"] = 1; }, "heroes.json: hero 3: \"portrait\""},

@@ -87,10 +87,9 @@ uint16_t SectionCount(const ContentContext& ctx, const json& list)
     return uint16_t(list.size());
 }
 
-GameDataCompiler::GameDataCompiler(std::filesystem::path contentDir, const std::filesystem::path& textList,
-                                   const std::filesystem::path& spriteManifest)
-    : m_dir(std::move(contentDir))
+GameDataCompiler::GameDataCompiler(const std::filesystem::path& contentRoot) : m_dir(contentRoot / "gamedata")
 {
+    const std::filesystem::path textList = contentRoot / "texts" / "texts.txt";
     std::ifstream texts(textList);
     if (!texts)
         throw ContentError(textList.string() + ": cannot be read");
@@ -102,10 +101,19 @@ GameDataCompiler::GameDataCompiler(std::filesystem::path contentDir, const std::
             m_texts.insert(std::stoi(match[1].str()));
 
     // The sprite file holds exactly the ids of the manifest's catalogue, as ranges of ids.
+    const std::filesystem::path spriteManifest = contentRoot / "sprites" / "manifest.json";
     std::ifstream manifestFile(spriteManifest);
     if (!manifestFile)
         throw ContentError(spriteManifest.string() + ": cannot be read");
     const json catalogue = json::parse(manifestFile, nullptr, false).value("catalogue", json::array());
+
+    const std::filesystem::path soundManifest = contentRoot / "sounds" / "sounds.json";
+    std::ifstream soundFile(soundManifest);
+    if (!soundFile)
+        throw ContentError(soundManifest.string() + ": cannot be read");
+    for (const json& sound : json::parse(soundFile, nullptr, false).value("sounds", json::array()))
+        if (sound.is_object() && sound.contains("id") && sound.at("id").is_number_integer())
+            m_sounds.insert(sound.at("id").get<int64_t>());
     const auto inCatalogue = [&](int64_t id) {
         for (const json& range : catalogue)
             if (range.is_array() && range.size() == 2 && id >= range[0].get<int64_t>() && id <= range[1].get<int64_t>())
@@ -206,7 +214,10 @@ void GameDataCompiler::WriteAvatars(iDynBuffer& out)
         if (!m_avatars.emplace(id, uint16_t(i)).second)
             ctx.Fail("the id is used twice");
         WriteName(out, Text(ctx, a, "name"));
-        out.WriteValue(uint16_t(ctx.IntOr(a, "sound", 0, cU16 - 1, cU16)));
+        const int64_t sound = ctx.IntOr(a, "sound", 0, cU16 - 1, cU16);
+        if (sound != cU16 && !m_sounds.count(sound))
+            ctx.Fail("sound " + std::to_string(sound) + " is not in sounds.json");
+        out.WriteValue(uint16_t(sound));
 
         const json& sprites = ctx.Array(a, "sprites");
         if (sprites.empty() || sprites.size() > 255)

@@ -16,10 +16,10 @@ class ContentContext;
 class GameDataCompiler
 {
 public:
-    // Reads the sprite names, checked against the sprite catalogue of the sprite manifest, and the texts that
-    // exist (non-empty entries of the text list).
-    GameDataCompiler(std::filesystem::path contentDir, const std::filesystem::path& textList,
-                     const std::filesystem::path& spriteManifest);
+    // The content folder holds gamedata/*.json and the lists the game data refers to: texts/texts.txt (the
+    // texts that exist are its non-empty entries), sprites/manifest.json (its catalogue is the sprite ids the
+    // sprite file holds) and sounds/sounds.json (the sound ids).
+    explicit GameDataCompiler(const std::filesystem::path& contentRoot);
 
     // The body of the nine sections; throws ContentError naming the file and entry of the first broken rule.
     iDynBuffer Compile();
@@ -46,6 +46,7 @@ private:
 
     std::filesystem::path m_dir;
     std::set<int32_t> m_texts;
+    std::set<int64_t> m_sounds;
     std::map<std::string, uint16_t> m_sprites;
     std::map<std::string, std::pair<int32_t, int32_t>> m_ranges; // first id, count
     std::map<std::string, uint16_t> m_avatars;                   // id -> record index

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds the game data file: objbuild <content/gamedata> <texts.txt> <sprite manifest.json> <objects.dat>. The file is
-// read back with the game's own loader and checked against the content rules before it replaces the old one.
+// Builds the game data file: objbuild <content folder> <objects.dat>, from the folder's gamedata/*.json with its text,
+// sprite and sound lists. The file is read back with the game's own loader and checked against the content rules
+// before it replaces the old one.
 #include "kdmlib/iSafeWriter.h"
 #include "tools/gamedata/ContentContext.h"
 #include "tools/gamedata/ContentRules.h"
@@ -12,12 +13,12 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::cerr << "usage: objbuild <content folder> <text list> <sprite manifest> <output file>\n";
+    if (argc != 3) {
+        std::cerr << "usage: objbuild <content folder> <output file>\n";
         return 2;
     }
     try {
-        GameDataCompiler compiler(argv[1], argv[2], argv[3]);
+        GameDataCompiler compiler(argv[1]);
         const std::vector<uint8_t> image = SealGameDataBody(compiler.Compile());
 
         iGameData check;
@@ -26,9 +27,9 @@ int main(int argc, char** argv)
             throw ContentError(std::string("the game cannot load the compiled file: ") + GameDataErrorText(error));
         CheckContentRules(check);
 
-        iSafeWriter writer(iString::FromUtf8(argv[4]));
+        iSafeWriter writer(iString::FromUtf8(argv[2]));
         if (writer.Write(image.data(), uint32_t(image.size())) != image.size() || !writer.Commit()) {
-            std::cerr << "objbuild: cannot write " << argv[4] << " (error " << writer.GetError() << ")\n";
+            std::cerr << "objbuild: cannot write " << argv[2] << " (error " << writer.GetError() << ")\n";
             return 1;
         }
     } catch (const ContentError& e) {
