@@ -112,6 +112,8 @@ TEST_F(ObjBuild, BrokenContentIsRejectedWithFileAndEntry)
         {"visitables.json", [](json& j) { j["templates"][9]["luck"] = 0; }, "visitables.json: template 9"},
         {"visitables.json", [](json& j) { j["templates"].erase(30); }, "visitables.json: gate pair"},
         {"visitables.json", [](json& j) { j["templates"][2]["typo"] = 1; }, "visitables.json: template 2: unknown key"},
+        {"castles.json", [](json& j) { j["templates"][3]["id"] = j["templates"][2]["id"]; },
+         "castles.json: template 3: the id \"castle-citadel-2-0\" is used twice"},
         {"ownables.json", [](json& j) { j["templates"][0]["parts"][0][0] = "pine-forest"; },
          "ownables.json: template 0"},
         {"castles.json", [](json& j) { j["templates"].erase(22); }, "castles.json: template"},

@@ -78,6 +78,13 @@ void WriteName(iDynBuffer& out, uint16_t v)
     out.WriteValue(v);
 }
 
+// Map sources place templates by these names; each names one template of its file.
+void CheckTemplateId(const ContentContext& ctx, const json& record, std::set<std::string>& ids)
+{
+    if (!ids.insert(ctx.String(record, "id")).second)
+        ctx.Fail("the id \"" + record.at("id").get<std::string>() + "\" is used twice");
+}
+
 } // namespace
 
 uint16_t SectionCount(const ContentContext& ctx, const json& list)
@@ -432,13 +439,15 @@ void GameDataCompiler::WriteVisitParams(const ContentContext& ctx, const json& v
 void GameDataCompiler::WriteVisitables(iDynBuffer& out)
 {
     const json list = LoadFile("visitables.json").at("templates");
+    std::set<std::string> ids;
     out.WriteValue(SectionCount(ContentContext("visitables.json", "templates"), list));
     for (size_t i = 0; i < list.size(); ++i) {
         const json& v = list[i];
         const ContentContext ctx("visitables.json", "template " + std::to_string(i));
         const int32_t kind = IndexOf(ctx, ctx.String(v, "kind"), cVisitKinds.data(), cVisitKinds.size(), "kind");
-        ctx.AllowKeys(v, {"kind", "name", "texts", "parts", "travelBonus", "factor", "morale", "luck", "skills",
+        ctx.AllowKeys(v, {"id", "kind", "name", "texts", "parts", "travelBonus", "factor", "morale", "luck", "skills",
                           "creature", "spellLevel", "entries", "gate", "pair", "key"});
+        CheckTemplateId(ctx, v, ids);
         const json& texts = ctx.Array(v, "texts");
         if (texts.size() != 2)
             ctx.Fail("\"texts\" is [first visit, repeat visit]");
@@ -455,11 +464,13 @@ void GameDataCompiler::WriteVisitables(iDynBuffer& out)
 void GameDataCompiler::WriteOwnables(iDynBuffer& out)
 {
     const json list = LoadFile("ownables.json").at("templates");
+    std::set<std::string> ids;
     out.WriteValue(SectionCount(ContentContext("ownables.json", "templates"), list));
     for (size_t i = 0; i < list.size(); ++i) {
         const json& o = list[i];
         const ContentContext ctx("ownables.json", "template " + std::to_string(i));
-        ctx.AllowKeys(o, {"name", "capture", "picture", "radius", "stats", "parts"});
+        ctx.AllowKeys(o, {"id", "name", "capture", "picture", "radius", "stats", "parts"});
+        CheckTemplateId(ctx, o, ids);
         const bool withStats = o.contains("stats");
         out.WriteValue(uint16_t(withStats ? 1 : 0));
         out.WriteValue(uint8_t(ctx.Int(o, "radius", 0, 20)));
@@ -475,13 +486,15 @@ void GameDataCompiler::WriteOwnables(iDynBuffer& out)
 void GameDataCompiler::WriteCastles(iDynBuffer& out)
 {
     const json list = LoadFile("castles.json").at("templates");
+    std::set<std::string> ids;
     out.WriteValue(SectionCount(ContentContext("castles.json", "templates"), list));
     std::map<int64_t, uint32_t> nationsOfVariant; // bit n: the variant exists in nation n
     std::map<int64_t, size_t> randomOfVariant;    // a random-nation template of the variant
     for (size_t i = 0; i < list.size(); ++i) {
         const json& c = list[i];
         const ContentContext ctx("castles.json", "template " + std::to_string(i));
-        ctx.AllowKeys(c, {"nation", "size", "orientation", "variant", "parts"});
+        ctx.AllowKeys(c, {"id", "nation", "size", "orientation", "variant", "parts"});
+        CheckTemplateId(ctx, c, ids);
         const int64_t nation = ctx.Int(c, "nation", 0, NATION_RANDOM);
         const int64_t variant = ctx.Int(c, "variant", 0, cU16);
         out.WriteValue(uint8_t(nation));
