@@ -5,6 +5,7 @@
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
 #include "shell/iTextMgr.h"
+#include "world/iArtifactMgr.h"
 #include "world/SpellTable.h"
 #include "world/iRecordContext.h"
 
@@ -153,7 +154,7 @@ bool iMapItem::ReadRecord(iDynBuffer& stream, const iRecordContext& context, std
             return false;
         }
         if (id >= cRandomArtifactBase) {
-            id = context.pickRandomArtifact ? context.pickRandomArtifact(id - cRandomArtifactBase) : cNoArtifact;
+            id = context.artifacts ? context.artifacts->PickRandomArtifact(id - cRandomArtifactBase, random) : cNoArtifact;
             if (id == cNoArtifact) {
                 return true; // no artifact of that value: the item is not placed
             }
@@ -161,7 +162,7 @@ bool iMapItem::ReadRecord(iDynBuffer& stream, const iRecordContext& context, std
         if (!context.IsArtifact(id)) {
             return false;
         }
-        made = std::make_unique<iMapItemArtifact>(pos, id, context.artifactSprite ? context.artifactSprite(id) : 0);
+        made = std::make_unique<iMapItemArtifact>(pos, id, context.artifacts->GetArtifact(id)->GetSprite());
         break;
     }
     case MIK_SPELL_SCROLL: {

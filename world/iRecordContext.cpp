@@ -3,6 +3,7 @@
 #include "world/iRecordContext.h"
 
 #include "shell/iDynBuffer.h"
+#include "world/iArtifactMgr.h"
 
 bool iRecordContext::ReadCell(iDynBuffer& stream, iPoint& cell) const
 {
@@ -11,4 +12,9 @@ bool iRecordContext::ReadCell(iDynBuffer& stream, iPoint& cell) const
     }
     cell = stream.ReadPoint();
     return IsOnMap(cell);
+}
+
+bool iRecordContext::IsArtifact(int32_t id) const
+{
+    return id >= 0 && id <= 0xFFFF && artifacts && artifacts->IsValid(static_cast<uint16_t>(id));
 }

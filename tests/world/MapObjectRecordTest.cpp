@@ -206,8 +206,9 @@ TEST(MapItemRecord, RandomContentsStayInTheirRanges)
     // A random artifact of any value, and none of a value the game data lacks.
     auto art = ReadItem(ItemRecord(MIK_ARTIFACT, {1, 1}, [](iDynBuffer& s) { s.WriteValue(uint16_t{0xFF00}); }), c);
     ASSERT_TRUE(DynamicCast<iMapItemArtifact>(art.get()));
-    EXPECT_EQ(DynamicCast<iMapItemArtifact>(art.get())->GetArtifact(), 3);
-    EXPECT_EQ(art->GetSprite(), 2003);
+    const int32_t id = DynamicCast<iMapItemArtifact>(art.get())->GetArtifact();
+    EXPECT_TRUE(id >= 0 && id < 10) << id;
+    EXPECT_EQ(art->GetSprite(), 2000 + id);
     EXPECT_EQ(DynamicCast<iMapItem>(art.get()), nullptr); // each kind answers its own token only
     EXPECT_FALSE(ReadItem(ItemRecord(MIK_ARTIFACT, {1, 1}, [](iDynBuffer& s) { s.WriteValue(uint16_t{0xFF05}); }), c));
 }

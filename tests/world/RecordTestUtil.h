@@ -3,30 +3,36 @@
 #pragma once
 
 #include "shell/iDynBuffer.h"
+#include "world/iArtifactMgr.h"
 #include "world/iRecordContext.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace recordtest {
 
-// A 10 x 8 map with players 0 and 2, four heroes and the artifacts 0 to 9 and the crown; a random artifact
-// of any value is 3, of another value there is none.
+// A 10 x 8 map with players 0 and 2, four heroes, and the artifacts 0 to 9 (slot kind id % 9, value
+// id % 4 + 1, sprite 2000 + id, attack + 1) and the crown.
 struct Context
 {
     uint32_t random = 12345;
+    iArtifactMgr artifacts;
     iRecordContext context;
 
     Context()
     {
+        iStatSet attack;
+        attack[STAT_ATTACK] = 1;
+        for (int32_t id = 0; id < 10; ++id)
+            artifacts.Add(std::make_unique<iStatArtifact>(uint16_t(776 + id), uint16_t(0), id % 4 + 1, id % 9, 0, -1,
+                                                          2000 + id, attack));
+        context.artifacts = &artifacts;
         context.random = &random;
         context.width = 10;
         context.height = 8;
         context.playerMask = 0b101;
         context.heroCount = 4;
-        context.isArtifact = [](uint16_t id) { return id < 10 || id == 0xF00; };
-        context.pickRandomArtifact = [](int32_t value) -> uint16_t { return value == 0 ? 3 : 0xFFFF; };
-        context.artifactSprite = [](uint16_t id) { return 2000 + id; };
     }
 };
 
