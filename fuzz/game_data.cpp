@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
     if (error == GameDataError::None && gameData.GetArtifacts().GetCount() > uint32_t(ARTS_MAX_RECORDS))
         std::abort();
-    gameData.PrepareGame();
     uint32_t random = 1;
+    gameData.PrepareGame(random);
     for (int32_t value = 0; value <= ARTS_MAX_VALUE; ++value)
         gameData.PickRandomArtifact(value, random);
     gameData.PickRandomHero(0x3F, random);

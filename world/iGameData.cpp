@@ -119,12 +119,12 @@ void iGameData::FillNamePools()
     }
 }
 
-void iGameData::PrepareGame()
+void iGameData::PrepareGame(uint32_t& random)
 {
     // A failed earlier start may have left heroes in the pool; a game starts from one hero per template.
     ReleaseHeroPool();
     for (const iHeroTemplate* tmpl : m_heroTemplates)
-        m_heroPool.PushBack(new iHero(*tmpl));
+        m_heroPool.PushBack(new iHero(*tmpl, random));
     FillNamePools();
 }
 

@@ -51,8 +51,9 @@ public:
     void Unload();
 
     // A new game: one hero from every template into the pool, in template order (after any left in the
-    // pool are deleted), and the castle-name pools refilled.
-    void PrepareGame();
+    // pool are deleted; each new hero draws its experience and army from the generator), and the castle-name
+    // pools refilled.
+    void PrepareGame(uint32_t& random);
     void ReleaseHeroPool();
     // Draws a castle name of the nation from its pool and removes it; the nation's own name when the pool is
     // empty.

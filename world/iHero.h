@@ -1,31 +1,171 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// iHero: a hero on the adventure map or in the hero pool, made from its template.
+// iHero: a hero on the adventure map or in the hero pool: owner, army, stats, skills, spells, artifacts, route.
 #pragma once
 
 #include "kdmlib/iDynArray.h"
+#include "kdmlib/iString.h"
+#include "world/iArmy.h"
+#include "world/iHeroArtifacts.h"
 #include "world/iHeroTemplate.h"
-#include "world/iRootObj.h"
+#include "world/iMapObj.h"
+#include "world/iPath.h"
+#include "world/iSecSkills.h"
+#include "world/iSpellBook.h"
+#include "world/iStatEffects.h"
 #include "world/iStatSet.h"
 
 #include <cstdint>
 
-class iHero : public iDerivedObj<iHero, iRootObj>
+class iArtifactMgr;
+class iDynBuffer;
+class iMapCnst;
+class iPlayer;
+struct iRecordContext;
+
+inline constexpr int32_t DIRECTION_COUNT = 8;
+inline constexpr uint8_t cRandomFacing = 0x80; // bit 7 of a stored facing: drawn when read
+inline constexpr uint8_t cNoOwnerId = 0xFF;
+
+enum HeroClass : int32_t
+{
+    HC_KNIGHT,
+    HC_BARBARIAN,
+    HC_WIZARD,
+    HC_WARLOCK,
+    HC_SORCERESS,
+    HC_NECROMANCER,
+};
+
+// A timed adventure-map spell on the hero, ended at the next new day.
+struct iMapSpellEntry
+{
+    int32_t spell;
+    int32_t value;
+};
+
+class iHero final : public iTypedObj<iHero, iMapObj>
 {
 public:
-    // A hero as it leaves its template: level 1, the template's stats and skills.
-    explicit iHero(const iHeroTemplate& tmpl);
+    // A hero as it leaves its template: level 1, random starting experience and army (drawn in that order),
+    // the template's stats, skills and spells, full spell and travel points. Off the map and without owner.
+    iHero(const iHeroTemplate& tmpl, uint32_t& random);
+    iHero(const iHero&) = delete;
+    iHero& operator=(const iHero&) = delete;
 
     const iHeroTemplate& GetTemplate() const { return *m_template; }
-    int32_t GetLevel() const { return m_level; }
+    uint16_t GetId() const { return m_template->index; }
+    // The own name, or the template's name text when it has none.
+    iString GetName() const;
+    const iString& GetOwnName() const { return m_name; }
+    void SetName(const iString& name) { m_name = name; }
+    int32_t GetClass() const { return m_template->heroClass; }
+
+    // base + derived + the owner's set (while the hero has an owner).
+    int32_t GetStat(int32_t stat) const;
+    iStatSet GetAllStats() const;
+    const iStatSet& GetBaseStats() const { return m_base; }
+    iStatSet& GetBaseStats() { return m_base; }
     // Bonuses of skills, equipped artifacts and timed effects, on top of the base stats.
     iStatSet& GetDerivedStats() { return m_derived; }
-    const iStatSet& GetBaseStats() const { return m_base; }
-    bool HasSecSkill(int32_t skill) const;
+    const iStatSet& GetDerivedStats() const { return m_derived; }
+
+    int32_t MaxTravelPoints() const;
+    int32_t MaxSpellPoints() const;
+    // Stat 7 + 4, within 1 to 128.
+    int32_t SightRadius() const;
+    int32_t PathfindingPercent() const { return GetStat(STAT_PATHFINDING); }
+    // Wears the crown and the crown's power for the hero's class is v (Knight -1 ... Necromancer 4).
+    bool HasCrownPower(int32_t value) const;
+
+    int32_t GetLevel() const { return m_level; }
+    int32_t GetExperience() const { return m_experience; }
+    int32_t GetSpellPoints() const { return m_spellPoints; }
+    void SetSpellPoints(int32_t points) { m_spellPoints = points; }
+    int32_t GetTravelPoints() const { return m_travelPoints; }
+    void SetTravelPoints(int32_t points) { m_travelPoints = points; }
+    uint8_t GetFacing() const { return m_facing; }
+    void SetFacing(uint8_t facing) { m_facing = facing; }
+    int32_t GetSpellBookPage() const { return m_spellBookPage; }
+    void SetSpellBookPage(int32_t page) { m_spellBookPage = page; }
+    bool NotMovedToday() const { return m_notMoved != 0; }
+
+    iArmy& Army() { return m_army; }
+    const iArmy& Army() const { return m_army; }
+    iSecSkills& Skills() { return m_skills; }
+    const iSecSkills& Skills() const { return m_skills; }
+    bool HasSecSkill(int32_t skill) const { return m_skills.Has(skill); }
+    iSpellBook& SpellBook() { return m_spellBook; }
+    const iSpellBook& SpellBook() const { return m_spellBook; }
+    iHeroArtifacts& Artifacts() { return m_artifacts; }
+    const iHeroArtifacts& Artifacts() const { return m_artifacts; }
+    iStatEffects& Effects() { return m_effects; }
+    const iStatEffects& Effects() const { return m_effects; }
+
+    void AddMapSpell(int32_t spell, int32_t value) { m_mapSpells.PushBack({spell, value}); }
+    bool FindMapSpell(int32_t spell, int32_t& value) const;
+
+    iPlayer* GetOwner() const { return m_owner; }
+    bool IsOffMap() const { return m_offMap != 0; }
+    iMapCnst* GetStandingIn() const { return m_standingIn; }
+    void SetStandingIn(iMapCnst* construction);
+
+    iPath& Route() { return m_route; }
+    const iPath& Route() const { return m_route; }
+    // The stored route end of a record that the hero still has to plan a route to (once the world's
+    // passability grid exists); cInvalidPoint when there is none.
+    const iPoint& GetPendingTarget() const { return m_pendingTarget; }
+    void ClearPendingTarget() { m_pendingTarget = cInvalidPoint; }
+
+    // Back to the pool's state: no owner, off the map, no route or construction; a new starting army when
+    // asked. Level, experience, skills, artifacts and spells stay.
+    void Reset(bool newArmy, uint32_t& random);
+    // On the map for the owner at the cell; a facing with bit 7 set is drawn.
+    void Place(iPlayer* owner, const iPoint& cell, uint8_t facing, uint32_t& random);
+    void NewStartingArmy(uint32_t& random);
+
+    // Day effects end, travel points refill, spell points recover, the owner gains the hero's income, the
+    // map spells end.
+    void NewDay();
+    void NewWeek() { m_effects.RemoveByDuration(ED_WEEK); }
+    void EndBattleEffects() { m_effects.RemoveByDuration(ED_BATTLE); }
+
+    // The save record: template id, then fields 2 to 19. False, with the stream left for the caller to drop,
+    // when a value does not fit its field (a base stat past 16 bits, a list past its count).
+    bool Save(iDynBuffer& stream) const;
+    // Fields 2 to 19 (the world has read the template id and taken this hero from the pool). Every field is
+    // read and checked before any is applied, so a hostile record leaves the hero as it was; the random
+    // choices a map leaves open are then drawn in field order. On the map the owner must be a player and
+    // both cells on the map; a pool hero has no owner. The world hands an owned hero to its player.
+    bool Load(iDynBuffer& stream, const iRecordContext& context, bool onMap);
+
+    // The debug console listing of the hero's artifacts.
+    void DumpArtifacts(const iArtifactMgr& artifacts) const;
 
 private:
+    struct iRecord;
+    bool ReadRecord(iDynBuffer& stream, const iRecordContext& context, bool onMap, iRecord& record) const;
+    void Apply(const iRecord& record, const iRecordContext& context, bool onMap);
+
     const iHeroTemplate* m_template;
-    iDynArray<iSecSkill> m_skills;
     iStatSet m_base;
     iStatSet m_derived;
+    iSecSkills m_skills;
+    iSpellBook m_spellBook;
+    int32_t m_spellBookPage = 0;
+    iArmy m_army;
+    iHeroArtifacts m_artifacts;
+    iStatEffects m_effects;
+    iPlayer* m_owner = nullptr;
     int32_t m_level = 1;
+    int32_t m_experience = 0;
+    int32_t m_spellPoints = 0;
+    iString m_name;
+    uint8_t m_facing = 0;
+    int32_t m_travelPoints = 0;
+    iPath m_route;
+    iPoint m_pendingTarget = cInvalidPoint;
+    iDynArray<iMapSpellEntry> m_mapSpells;
+    uint8_t m_notMoved = 1;
+    iMapCnst* m_standingIn = nullptr;
+    uint8_t m_offMap = 1;
 };

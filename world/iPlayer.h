@@ -5,6 +5,7 @@
 #include "shell/iObjList.h"
 #include "world/iFogMap.h"
 #include "world/iResourceSet.h"
+#include "world/iStatSet.h"
 
 #include <array>
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
     const iResourceSet& Resources() const { return m_resources; }
     iFogMap& Fog() { return m_fog; }
     const iFogMap& Fog() const { return m_fog; }
+    // The kingdom's stats (castle and mine income, building bonuses), added to every hero of the player.
+    iStatSet& Stats() { return m_stats; }
+    const iStatSet& Stats() const { return m_stats; }
 
     uint8_t GetKeyMask() const { return m_keyMask; }
     void SetKeyMask(uint8_t mask) { m_keyMask = mask; }
@@ -49,6 +53,7 @@ public:
 
 private:
     iResourceSet m_resources;
+    iStatSet m_stats;
     iFogMap m_fog;
     std::array<uint8_t, PUZZLE_PIECES> m_puzzle{};
     int32_t m_allowed;

@@ -19,9 +19,9 @@ struct iRecordContext
     uint32_t* random = nullptr; // the world's generator state
     int32_t width = 0;          // the map, in cells
     int32_t height = 0;
-    uint32_t playerMask = 0;                             // bit p: player id p takes part
-    uint32_t heroCount = 0;                              // hero template ids are below this
-    const iArtifactMgr* artifacts = nullptr; // the game data's artifact definitions
+    uint32_t playerMask = 0;                     // bit p: player id p takes part
+    uint32_t heroCount = 0;                      // hero template ids are below this
+    const iArtifactMgr* artifacts = nullptr;     // the game data's artifact definitions
     std::function<iPlayer*(int32_t)> findPlayer; // the player of an id in playerMask
 
     uint32_t& Random() const { return *random; }

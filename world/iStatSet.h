@@ -58,6 +58,17 @@ struct iStatSet
     int32_t operator[](int32_t stat) const { return values[stat]; }
     bool operator==(const iStatSet&) const = default;
 
+    // Adds with two's-complement wrap-around: effects read from a file may carry any amount, and taking the
+    // same amount off again restores the stat exactly.
+    void Add(int32_t stat, int32_t amount)
+    {
+        values[stat] = static_cast<int32_t>(static_cast<uint32_t>(values[stat]) + static_cast<uint32_t>(amount));
+    }
+    void Remove(int32_t stat, int32_t amount)
+    {
+        values[stat] = static_cast<int32_t>(static_cast<uint32_t>(values[stat]) - static_cast<uint32_t>(amount));
+    }
+
     void Clear()
     {
         for (int32_t& v : values)

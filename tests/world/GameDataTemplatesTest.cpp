@@ -155,7 +155,8 @@ TEST(Artifacts, UseRulesAndStatBonuses)
     Loaded(data, body);
     const iArtifactMgr& arts = data.GetArtifacts();
 
-    iHero knight(*data.GetHeroTemplate(0));
+    uint32_t random = 1;
+    iHero knight(*data.GetHeroTemplate(0), random);
     const iArtifactTemplate& helm = *arts.GetArtifact(0);
     EXPECT_FALSE(helm.CanBeUsedBy(knight));                 // level 1 below the minimum 5
     EXPECT_FALSE(arts.GetArtifact(1)->CanBeUsedBy(knight)); // lacks Necromancy
@@ -177,12 +178,12 @@ TEST(Artifacts, UseRulesAndStatBonuses)
     EXPECT_EQ(knight.GetDerivedStats()[34], 2);
     crown.Detach(knight);
     EXPECT_EQ(knight.GetDerivedStats(), before);
-    iHero necromancer(*data.GetHeroTemplate(2));
+    iHero necromancer(*data.GetHeroTemplate(2), random);
     crown.Attach(necromancer);
     EXPECT_EQ(necromancer.GetDerivedStats()[12], 15);
     EXPECT_EQ(necromancer.GetDerivedStats()[34], 0);
     EXPECT_EQ(crown.GetDescriptionText(nullptr), 925);
-    iHero sorceress(*data.GetHeroTemplate(1));
+    iHero sorceress(*data.GetHeroTemplate(1), random);
     EXPECT_EQ(crown.GetDescriptionText(&sorceress), 930);
     EXPECT_EQ(crown.GetNameText(), 850);
 
@@ -217,8 +218,8 @@ TEST(Artifacts, RandomPicksByValue)
 TEST(TemplateManager, CastleNamesAreDrawnWithoutRepeats)
 {
     iGameData data;
-    data.PrepareGame();
     uint32_t random = 99;
+    data.PrepareGame(random);
     std::set<uint16_t> names;
     for (int32_t i = 0; i < 16; ++i) {
         const uint16_t name = data.TakeCastleName(0, random);
@@ -229,7 +230,7 @@ TEST(TemplateManager, CastleNamesAreDrawnWithoutRepeats)
     EXPECT_EQ(names.size(), 16u);
     EXPECT_EQ(data.TakeCastleName(0, random), 662); // the pool is empty: the nation's name
     EXPECT_GE(data.TakeCastleName(5, random), 1189);
-    data.PrepareGame();
+    data.PrepareGame(random);
     EXPECT_NE(data.TakeCastleName(0, random), 662); // refilled for the next game
 }
 
@@ -240,8 +241,8 @@ TEST(TemplateManager, HeroPool)
     uint32_t random = 5;
     EXPECT_EQ(data.PickRandomHero(0x3F, random), cNoHero); // no game prepared: empty pool
 
-    data.PrepareGame();
-    data.PrepareGame(); // a second start does not double the pool
+    data.PrepareGame(random);
+    data.PrepareGame(random); // a second start does not double the pool
     ASSERT_EQ(data.GetHeroPool().GetSize(), 3u);
     EXPECT_EQ(data.PickRandomHero(1u << 3, random), 2);
     EXPECT_EQ(data.PickRandomHero(1u << 4, random), cNoHero);

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iHeroArtifacts: equipping and stashing a hero's artifacts.
+#include "world/iHeroArtifacts.h"
+
+#include "world/iArtifactMgr.h"
+
+namespace {
+
+constexpr int32_t cSlotKinds[ART_SLOT_COUNT] = {0, 1, 2, 4, 4, 5, 5, 3, 6, 7, 8, 8, 8, 8};
+constexpr const char16_t* cSlotNames[ART_SLOT_COUNT] = {
+    u"Head",      u"Neck", u"Torso", u"Left hand", u"Right hand", u"Left fingers", u"Right fingers",
+    u"Shoulders", u"Legs", u"Feet",  u"Misc 1",    u"Misc 2",     u"Misc 3",       u"Misc 4",
+};
+
+} // namespace
+
+int32_t ArtifactSlotKind(int32_t slot)
+{
+    return cSlotKinds[slot];
+}
+
+const char16_t* ArtifactSlotName(int32_t slot)
+{
+    return cSlotNames[slot];
+}
+
+iHeroArtifacts::iHeroArtifacts(iHero& hero) : m_hero(&hero)
+{
+    for (int32_t slot = 0; slot < ART_SLOT_COUNT; ++slot) {
+        m_equipment[slot] = {slot, cNoArtifact};
+    }
+}
+
+bool iHeroArtifacts::IsSlotEmpty(int32_t slot) const
+{
+    return m_equipment[slot].artifact == cNoArtifact;
+}
+
+bool iHeroArtifacts::HasEquipped(uint16_t artifact) const
+{
+    for (const iSlot& s : m_equipment) {
+        if (s.artifact == artifact) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void iHeroArtifacts::Equip(const iArtifactMgr& artifacts, uint16_t artifact, int32_t slot)
+{
+    m_equipment[slot].artifact = artifact;
+    artifacts.GetArtifact(artifact)->Attach(*m_hero);
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iHeroArtifacts: the fourteen equipment slots and the backpack of a hero.
+#pragma once
+
+#include "kdmlib/iDynArray.h"
+
+#include <cstdint>
+
+class iArtifactMgr;
+class iHero;
+
+inline constexpr int32_t ART_SLOT_COUNT = 14;
+
+// The slot kind an equipment slot accepts (0 head ... 8 miscellaneous), and its name in the debug dump.
+int32_t ArtifactSlotKind(int32_t slot);
+const char16_t* ArtifactSlotName(int32_t slot);
+
+class iHeroArtifacts
+{
+public:
+    struct iSlot
+    {
+        int32_t slot;
+        uint16_t artifact; // cNoArtifact for an empty slot
+    };
+
+    explicit iHeroArtifacts(iHero& hero);
+    iHeroArtifacts(const iHeroArtifacts&) = delete;
+    iHeroArtifacts& operator=(const iHeroArtifacts&) = delete;
+
+    uint16_t GetEquipped(int32_t slot) const { return m_equipment[slot].artifact; }
+    bool IsSlotEmpty(int32_t slot) const;
+    const iDynArray<uint16_t>& Backpack() const { return m_backpack; }
+    bool HasEquipped(uint16_t artifact) const;
+
+    // Stores the id in the empty slot and adds the artifact's bonuses to the hero.
+    void Equip(const iArtifactMgr& artifacts, uint16_t artifact, int32_t slot);
+    void AddToBackpack(uint16_t artifact) { m_backpack.PushBack(artifact); }
+
+private:
+    iSlot m_equipment[ART_SLOT_COUNT];
+    iDynArray<uint16_t> m_backpack;
+    iHero* m_hero;
+};
