@@ -79,7 +79,10 @@ MapError iGameWorld::ReadImage(const iMapInfo& info, iDynBuffer& stream)
 {
     // A saved game stores the generator's state as it was, 0 included; only a map's 0 asks for a fresh seed.
     m_random = info.seed != 0 || info.kind == MAP_KIND_SAVE ? info.seed : m_clock.tickCount();
-    m_data.PrepareGame();
+    // The new pool heroes draw their starting experience and army from a copy of the state: a saved game
+    // overwrites them from its hero records, and a reload has to leave the generator where the save left it.
+    uint32_t poolRandom = m_random;
+    m_data.PrepareGame(poolRandom);
     iDynBuffer body;
     if (const MapError error = UnpackMapBody(info.kind, stream, body); error != MapError::None) {
         return error;
@@ -203,15 +206,8 @@ iRecordContext iGameWorld::MakeRecordContext()
         context.playerMask |= 1u << player.GetId();
     }
     context.heroCount = m_data.HeroTemplateCount();
-    const iArtifactMgr& artifacts = m_data.GetArtifacts();
-    context.isArtifact = [&artifacts](uint16_t id) { return artifacts.IsValid(id); };
-    context.pickRandomArtifact = [this, &artifacts](int32_t value) {
-        return artifacts.PickRandomArtifact(value, m_random);
-    };
-    context.artifactSprite = [&artifacts](uint16_t id) {
-        const iArtifactTemplate* artifact = artifacts.GetArtifact(id);
-        return artifact ? artifact->GetSprite() : 0;
-    };
+    context.artifacts = &m_data.GetArtifacts();
+    context.findPlayer = [this](int32_t id) { return FindPlayer(id); };
     return context;
 }
 

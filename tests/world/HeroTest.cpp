@@ -372,8 +372,10 @@ TEST(HeroRecord, HostileRecordsAreRejectedAndTheHeroKept)
         Record record;
         test.change(record);
         iDynBuffer in = record.Bytes();
-        if (std::string_view(test.what) == "cut short")
-            in.Assign(in.GetData(), in.GetCapacity() - 12);
+        if (std::string_view(test.what) == "cut short") {
+            const std::vector<uint8_t> whole = Written(in);
+            in.Assign(whole.data(), uint32_t(whole.size() - 12));
+        }
         const uint32_t random = w.random;
         EXPECT_FALSE(hero.Load(in, w.context, test.onMap)) << test.what;
         EXPECT_EQ(Saved(hero), before) << test.what;
