@@ -90,6 +90,9 @@ public:
     // Saves to the path through the safe writer: the old file stays unless the whole new one was written.
     bool SaveFile(const iString& path) const;
     MapError GetLoadError() const { return m_loadError; }
+    // The body alone. As a map's body (the map compiler's), the players' puzzle orders are left to be drawn
+    // and no fog is stored. False when a section holds more than the format can carry.
+    bool WriteBody(iDynBuffer& body, bool asMap = false) const;
 
     void SetClock(iWorldClock clock) { m_clock = std::move(clock); }
 
@@ -147,10 +150,17 @@ public:
 
     const iPoint& GetUltimateCell() const { return m_ultimateCell; }
     void SetUltimateCell(const iPoint& cell) { m_ultimateCell = cell; }
+    // A preset cell, and the radius around it in which the artifact is placed.
+    void SetUltimateArea(const iPoint& cell, uint8_t radius)
+    {
+        m_ultimateCell = cell;
+        m_ultimateRadius = radius;
+    }
     uint8_t GetUltimateRadius() const { return m_ultimateRadius; }
     uint8_t IsUltimateFound() const { return m_ultimateFound; }
     void SetUltimateFound() { m_ultimateFound = 1; }
     uint16_t GetObeliskCount() const { return m_obeliskCount; }
+    void SetObeliskCount(uint16_t count) { m_obeliskCount = count; }
 
 private:
     MapError ReadImage(const iMapInfo& info, iDynBuffer& stream);
@@ -164,7 +174,6 @@ private:
     bool ReadPlayerBlocks(iDynBuffer& body);
     bool ReadUltimate(iDynBuffer& body);
     bool ReadObjectSections(iDynBuffer& body, const iRecordContext& context);
-    bool WriteBody(iDynBuffer& body) const;
     bool WriteMapObjects(iDynBuffer& body) const;
     iMapInfo SaveHeader() const;
 

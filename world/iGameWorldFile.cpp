@@ -342,7 +342,7 @@ bool iGameWorld::WriteMapObjects(iDynBuffer& body) const
     return true;
 }
 
-bool iGameWorld::WriteBody(iDynBuffer& body) const
+bool iGameWorld::WriteBody(iDynBuffer& body, bool asMap) const
 {
     if (!WriteTimedEvents(m_timedEvents, body)) {
         return false;
@@ -352,6 +352,11 @@ bool iGameWorld::WriteBody(iDynBuffer& body) const
     body.Write(GetCells(), cellCount, sizeof(uint32_t));
 
     for (const iPlayer& player : Players()) {
+        if (asMap) {
+            body.WriteValue(cNoPuzzleOrder);
+            body.WriteValue(uint32_t{0});
+            continue;
+        }
         body.WriteValue(player.GetObelisksVisited());
         body.Write(player.GetPuzzleOrder().data(), PUZZLE_PIECES, 1);
         const iFogMap& fog = player.Fog();
@@ -364,7 +369,8 @@ bool iGameWorld::WriteBody(iDynBuffer& body) const
     }
     body.WriteValue(m_obeliskCount);
     body.WritePoint(m_ultimateCell);
-    body.WriteValue(uint8_t{0}); // the cell is placed: a reload keeps it
+    // A saved game's cell is placed already: radius 0 keeps it there on reload.
+    body.WriteValue(asMap ? m_ultimateRadius : uint8_t{0});
     body.WriteValue(m_ultimateFound);
     if (!WriteMapObjects(body)) {
         return false;

@@ -3,6 +3,7 @@
 # The map compiler: a small source builds a map; bad sources fail with a message and write nothing.
 set -euo pipefail
 tool="$TARNWICK_TOOLS/mapcompiler"
+gamedata="$TARNWICK_SOURCE/content/gamedata"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,13 +17,18 @@ JSON
 land='"gggg", "gddg", "gggg"'
 two='{"colour": "red", "nation": "tower", "control": "any"}, {"colour": "cyan", "nation": "random", "control": "computer"}'
 
-source good "$two" "$land" ', "ultimate": {"cell": [1, 1], "radius": 2}'
-"$tool" "$work" "$work/good.json"
+source good "$two" "$land" ', "ultimate": {"cell": [1, 1], "radius": 2},
+  "decorations": [{"avatar": "pine-forest", "cells": [[0, 0]]}], "paths": [{"kind": "dirt road", "path": [[0, 1], [2, 1]]}],
+  "items": [{"kind": "artifact", "artifact": "random", "value": 2, "at": [2, 0]}],
+  "monsters": [{"creature": "Wolf", "count": 0, "at": [1, 1], "disposition": "hostile"}],
+  "events": [{"at": [2, 1], "players": ["red"], "message": "Hello", "rewards": [{"type": "experience", "amount": 100}]}],
+  "timed events": [{"day": 2, "every": 7, "resources": {"gold": 500}}]'
+"$tool" "$gamedata" "$work" "$work/good.json"
 [ "$(head -c 4 "$work/good.twm")" = GMAP ] || { echo "no map magic"; exit 1; }
 
 fail() { # name, players, terrain, extra, expected message
     source "$1" "$2" "$3" "${4:-}"
-    if "$tool" "$work" "$work/$1.json" 2> "$work/err"; then
+    if "$tool" "$gamedata" "$work" "$work/$1.json" 2> "$work/err"; then
         echo "accepted a bad source: $1"; exit 1
     fi
     grep -q "$5" "$work/err" || { echo "$1: unexpected message: $(cat "$work/err")"; exit 1; }
@@ -34,9 +40,18 @@ fail colour '{"colour": "pink", "nation": "tower", "control": "any"}' "$land" ""
 fail nobody '{"colour": "red", "nation": "tower", "control": "computer"}' "$land" "" "no player may be human"
 fail letter "$red" '"gggg", "gqgg", "gggg"' "" "unknown letter 'q'"
 fail ragged "$red" '"gggg", "ggg", "gggg"' "" "terrain row 1 has 3 letters"
-fail offmap "$red" "$land" ', "ultimate": {"cell": [3, 0]}' "ultimate x must be"
-fail water "$red" '"wwgg", "wwgg", "gggg"' ', "ultimate": {"cell": [0, 0]}' "must be land"
+fail offmap "$red" "$land" ', "ultimate": {"cell": [3, 0]}' "cell\" x must be an integer from 0 to 2"
+fail water "$red" '"wwgg", "wwgg", "gggg"' ', "ultimate": {"cell": [0, 0]}' "must be free land"
+fail shared "$red" "$land" ', "items": [{"kind": "chest", "value": 500, "at": [1, 1]}],
+  "monsters": [{"creature": "Peasant", "count": 5, "at": [1, 1]}]' "shares its cell"
+fail creature "$red" "$land" ', "monsters": [{"creature": "Dragonfly", "count": 5, "at": [1, 1]}]' 'unknown creature "Dragonfly"'
+fail afloat "$red" '"wwgg", "wwgg", "gggg"' ', "items": [{"kind": "lamp", "count": 1, "at": [0, 0]}]' "where no hero can go"
+fail island "$red" '"ggwgg", "ggwgg", "wwwww", "ggggg"' ', "items": [{"kind": "lamp", "count": 1, "at": [0, 0]},
+  {"kind": "lamp", "count": 1, "at": [3, 0]}]' "cannot be reached"
+fail avatar "$red" "$land" ', "decorations": [{"avatar": "palm", "cells": [[0, 0]]}]' 'unknown avatar "palm"'
+fail road "$red" "$land" ', "paths": [{"kind": "dirt road", "path": [[0, 0], [2, 1]]}]' "runs must be straight"
+fail repeat "$red" "$land" ', "timed events": [{"day": 2, "every": 9, "resources": {"gold": 5}}]' "must be 0 (once)"
 echo '{"name": ' > "$work/broken.json"
-if "$tool" "$work" "$work/broken.json" 2> "$work/err"; then echo "accepted broken JSON"; exit 1; fi
+if "$tool" "$gamedata" "$work" "$work/broken.json" 2> "$work/err"; then echo "accepted broken JSON"; exit 1; fi
 grep -q "parse" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
 echo "mapcompiler ok"

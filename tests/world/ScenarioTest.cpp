@@ -75,6 +75,12 @@ TEST(Scenario, TheFordOfTarnIsASmallMapForOneHumanAndOneComputer)
     ASSERT_EQ(world.Players().GetCount(), 2);
     EXPECT_EQ(world.Players().Last()->GetType(), PT_COMPUTER);
     EXPECT_EQ(world.GetUltimateCell(), (iPoint{8, 30}));
+    EXPECT_EQ(world.GetUltimateRadius(), 3);
+    EXPECT_GE(world.MapItems().GetCount(), 10);
+    EXPECT_GE(world.Monsters().GetCount(), 5);
+    EXPECT_EQ(world.MapEvents().GetCount(), 2);
+    EXPECT_EQ(world.TimedEvents().GetSize(), 2u);
+    EXPECT_EQ(world.GetPathKind(7, 17), 0); // the road over the ford
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Compiling a scenario source: header texts, players, corner terrain and the ultimate artifact's cell.
+// Compiling a scenario source: header texts, players, corner terrain, decorations, roads and the ultimate artifact.
 #include "tools/mapbuild/MapSource.h"
 
-#include "kdmlib/iString.h"
 #include "shell/iDynBuffer.h"
+#include "shell/iTextMgr.h"
+#include "tools/mapbuild/MapObjectSource.h"
+#include "tools/mapbuild/SourceFields.h"
+#include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iMapInfo.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
+#include <fstream>
 #include <vector>
 
 using nlohmann::json;
@@ -19,50 +20,17 @@ namespace {
 // One letter per terrain type, in type order: water, beach, dirt, grass, swamp, lava, wasteland, desert,
 // snow and the second desert.
 constexpr std::string_view cTerrainLetters = "wbdgslxenr";
-constexpr std::array<std::string_view, PLAYER_COUNT> cColours = {"red", "green", "blue", "cyan", "purple", "yellow"};
-constexpr std::array<std::string_view, 7> cNations = {"citadel",  "stronghold", "tower", "dungeon",
-                                                      "fortress", "necropolis", "random"};
-constexpr std::array<std::string_view, PAT_COUNT> cControls = {"human", "computer", "any"};
-constexpr uint16_t cNoPuzzleOrder = 0xFFFF;
+constexpr std::string_view cNations[] = {"citadel",  "stronghold", "tower", "dungeon",
+                                         "fortress", "necropolis", "random"};
+constexpr std::string_view cControls[] = {"human", "computer", "any"};
 
-[[noreturn]] void Fail(const std::string& what)
+json ReadJson(const std::string& path)
 {
-    throw MapSourceError(what);
-}
-
-template <size_t N>
-int32_t IndexOf(const std::array<std::string_view, N>& names, const std::string& name, const std::string& what)
-{
-    const auto it = std::find(names.begin(), names.end(), name);
-    if (it == names.end()) {
-        Fail(what + ": unknown value \"" + name + "\"");
+    std::ifstream in(path);
+    if (!in) {
+        Fail(path + " cannot be opened");
     }
-    return static_cast<int32_t>(it - names.begin());
-}
-
-const json& Member(const json& object, const char* key)
-{
-    if (!object.is_object() || !object.contains(key)) {
-        Fail(std::string("missing \"") + key + "\"");
-    }
-    return object.at(key);
-}
-
-std::string Text(const json& object, const char* key)
-{
-    const json& value = Member(object, key);
-    if (!value.is_string()) {
-        Fail(std::string("\"") + key + "\" must be a string");
-    }
-    return value.get<std::string>();
-}
-
-int32_t Integer(const json& value, const std::string& what, int32_t low, int32_t high)
-{
-    if (!value.is_number_integer() || value.get<int64_t>() < low || value.get<int64_t>() > high) {
-        Fail(what + " must be an integer from " + std::to_string(low) + " to " + std::to_string(high));
-    }
-    return value.get<int32_t>();
+    return json::parse(in);
 }
 
 // Size class by the longer side: small up to 36 cells, medium up to 72, large up to 108, else extra large.
@@ -73,45 +41,37 @@ int32_t SizeClass(int32_t width, int32_t height)
 }
 
 // The terrain is given as corner points: height + 1 rows of width + 1 letters.
-std::vector<uint32_t> ReadTerrain(const json& rows, int32_t& width, int32_t& height)
+std::vector<std::vector<int32_t>> ReadCorners(const json& rows)
 {
     if (!rows.is_array() || rows.size() < 2 || rows.size() > MAP_MAX_SIZE + 1) {
         Fail("\"terrain\" must be 2 to 257 rows of corner letters");
     }
-    std::vector<std::string> points;
-    for (const json& row : rows) {
-        if (!row.is_string()) {
+    std::vector<std::vector<int32_t>> corners;
+    size_t columns = 0;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        if (!rows[y].is_string()) {
             Fail("terrain rows must be strings");
         }
-        points.push_back(row.get<std::string>());
-    }
-    const size_t columns = points[0].size();
-    if (columns < 2 || columns > MAP_MAX_SIZE + 1) {
-        Fail("terrain rows must hold 2 to 257 corner letters");
-    }
-    std::vector<std::vector<int32_t>> types(points.size(), std::vector<int32_t>(columns));
-    for (size_t y = 0; y < points.size(); ++y) {
-        if (points[y].size() != columns) {
-            Fail("terrain row " + std::to_string(y) + " has " + std::to_string(points[y].size()) +
-                 " letters, row 0 has " + std::to_string(columns));
-        }
-        for (size_t x = 0; x < columns; ++x) {
-            const size_t type = cTerrainLetters.find(points[y][x]);
-            if (type == std::string_view::npos) {
-                Fail("terrain row " + std::to_string(y) + ": unknown letter '" + points[y][x] + "'");
+        const std::string row = rows[y].get<std::string>();
+        if (y == 0) {
+            columns = row.size();
+            if (columns < 2 || columns > MAP_MAX_SIZE + 1) {
+                Fail("terrain rows must hold 2 to 257 corner letters");
             }
-            types[y][x] = static_cast<int32_t>(type);
+        } else if (row.size() != columns) {
+            Fail("terrain row " + std::to_string(y) + " has " + std::to_string(row.size()) + " letters, row 0 has " +
+                 std::to_string(columns));
+        }
+        corners.emplace_back();
+        for (char letter : row) {
+            const size_t type = cTerrainLetters.find(letter);
+            if (type == std::string_view::npos) {
+                Fail("terrain row " + std::to_string(y) + ": unknown letter '" + letter + "'");
+            }
+            corners.back().push_back(static_cast<int32_t>(type));
         }
     }
-    width = static_cast<int32_t>(columns) - 1;
-    height = static_cast<int32_t>(points.size()) - 1;
-    std::vector<uint32_t> cells;
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            cells.push_back(MakeCell(types[y][x], types[y][x + 1], types[y + 1][x + 1], types[y + 1][x]));
-        }
-    }
-    return cells;
+    return corners;
 }
 
 void ReadPlayers(const json& players, iMapInfo& info)
@@ -139,73 +99,154 @@ void ReadPlayers(const json& players, iMapInfo& info)
     }
 }
 
-bool IsLand(uint32_t cell)
+// Decorations: {"avatar": id, "cells": [[x, y], ...]}; their blocking cells leave the passability grid.
+void PlaceDecorations(const json& list, const GameDataNames& names, iGameWorld& world, iGrid2D<uint8_t>& blocked)
 {
-    for (int32_t corner = 0; corner < 4; ++corner) {
-        if (CellCorner(cell, corner) == 0) {
-            return false;
+    for (const json& entry : list) {
+        const std::string id = Text(entry, "avatar");
+        const auto avatar = names.avatars.find(id);
+        if (avatar == names.avatars.end()) {
+            Fail("decoration: unknown avatar \"" + id + "\"");
+        }
+        for (const json& at : Member(entry, "cells")) {
+            const iPoint cell = Cell(at, "decoration " + id, world.GetWidth(), world.GetHeight());
+            uint32_t& word = world.At(cell.x, cell.y);
+            if (CellDecoration(word) != cNoDecoration) {
+                Fail("decoration " + id + ": cell [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                     "] is decorated twice");
+            }
+            word = (word & 0xFFFF) | uint32_t{avatar->second.index} << 16;
+            for (const auto& [dx, dy, value] : avatar->second.cells) {
+                if (value < 0 && blocked.IsValidPos(cell.x + dx, cell.y + dy)) {
+                    blocked.At(cell.x + dx, cell.y + dy) = 1;
+                }
+            }
         }
     }
-    return true;
+}
+
+// Roads and rivers: {"kind": name, "path": [[x, y], ...]}, straight runs between the listed cells.
+void PlacePaths(const json& list, const GameDataNames& names, iGameWorld& world)
+{
+    for (const json& entry : list) {
+        const std::string kindName = Text(entry, "kind");
+        const auto kind = names.paths.find(kindName);
+        if (kind == names.paths.end()) {
+            Fail("path: unknown kind \"" + kindName + "\"");
+        }
+        const json& points = Member(entry, "path");
+        if (!points.is_array() || points.empty()) {
+            Fail("path " + kindName + ": \"path\" must list cells");
+        }
+        iPoint at = Cell(points[0], "path " + kindName, world.GetWidth(), world.GetHeight());
+        const auto mark = [&](const iPoint& cell) {
+            uint32_t& word = world.At(cell.x, cell.y);
+            word = (word & 0xFFFF) | uint32_t(cPathDecorationBase + kind->second) << 16;
+        };
+        mark(at);
+        for (size_t i = 1; i < points.size(); ++i) {
+            const iPoint to = Cell(points[i], "path " + kindName, world.GetWidth(), world.GetHeight());
+            if (to.x != at.x && to.y != at.y) {
+                Fail("path " + kindName + ": runs must be straight (same row or column)");
+            }
+            while (at != to) {
+                at.x += (to.x > at.x) - (to.x < at.x);
+                at.y += (to.y > at.y) - (to.y < at.y);
+                mark(at);
+            }
+        }
+    }
 }
 
 } // namespace
 
-void CompileMap(const json& source, iDynBuffer& image)
+GameDataNames GameDataNames::Read(const std::string& folder)
+{
+    GameDataNames names;
+    const json avatars = ReadJson(folder + "/avatars.json");
+    uint16_t index = 0;
+    for (const json& avatar : Member(avatars, "avatars")) {
+        Avatar entry{index++, {}};
+        if (avatar.contains("cells")) {
+            for (const json& c : avatar.at("cells")) {
+                entry.cells.push_back({c.at(0).get<int32_t>(), c.at(1).get<int32_t>(), c.at(2).get<int32_t>()});
+            }
+        }
+        names.avatars.emplace(Text(avatar, "id"), std::move(entry));
+    }
+    index = 0;
+    const json paths = ReadJson(folder + "/paths.json");
+    for (const json& kind : Member(paths, "kinds")) {
+        names.paths.emplace(Text(kind, "sprite"), index++);
+    }
+    index = 0;
+    const json artifacts = ReadJson(folder + "/artifacts.json");
+    for (const json& artifact : Member(artifacts, "artifacts")) {
+        const int32_t text = Integer(Member(artifact, "name"), "artifact name", 0, TEXT_COUNT - 1);
+        names.artifacts.emplace(iString(GameText(text)).ToUtf8(), index++);
+    }
+    return names;
+}
+
+void CompileMap(const json& source, const GameDataNames& names, iDynBuffer& image)
 {
     iMapInfo info;
     info.kind = MAP_KIND_MAP;
     info.name = iString::FromUtf8(Text(source, "name"));
     info.description = iString::FromUtf8(Text(source, "description"));
     info.author = iString::FromUtf8(Text(source, "author"));
-    info.difficulty = source.contains("difficulty") ? Integer(source.at("difficulty"), "\"difficulty\"", -1, 4) : -1;
-    info.seed =
-        source.contains("seed") ? static_cast<uint32_t>(Integer(source.at("seed"), "\"seed\"", 0, INT32_MAX)) : 0;
+    info.difficulty = OptionalInteger(source, "difficulty", -1, 4, -1);
+    info.seed = static_cast<uint32_t>(OptionalInteger(source, "seed", 0, INT32_MAX, 0));
     if (info.name.Empty()) {
         Fail("the map needs a name");
     }
 
-    const std::vector<uint32_t> cells = ReadTerrain(Member(source, "terrain"), info.width, info.height);
+    const std::vector<std::vector<int32_t>> corners = ReadCorners(Member(source, "terrain"));
+    info.width = static_cast<int32_t>(corners[0].size()) - 1;
+    info.height = static_cast<int32_t>(corners.size()) - 1;
     info.sizeClass = SizeClass(info.width, info.height);
     ReadPlayers(Member(source, "players"), info);
 
-    iPoint ultimate{-1, -1};
-    int32_t radius = 0;
-    if (source.contains("ultimate")) {
-        const json& u = source.at("ultimate");
-        const json& cell = Member(u, "cell");
-        if (!cell.is_array() || cell.size() != 2) {
-            Fail("\"ultimate\".\"cell\" must be [x, y]");
+    // The world the body is written from; objects need nothing of the game data to be written.
+    iGameData data;
+    iGameWorld world(data);
+    world.InitMap(info.width, info.height);
+    iGrid2D<uint8_t> blocked;
+    blocked.Init(info.width, info.height);
+    for (int32_t y = 0; y < info.height; ++y) {
+        for (int32_t x = 0; x < info.width; ++x) {
+            world.At(x, y) = MakeCell(corners[y][x], corners[y][x + 1], corners[y + 1][x + 1], corners[y + 1][x]);
+            // A cell with any water corner is sea or coast: no hero walks there.
+            const bool water =
+                corners[y][x] == 0 || corners[y][x + 1] == 0 || corners[y + 1][x + 1] == 0 || corners[y + 1][x] == 0;
+            blocked.At(x, y) = water ? 1 : 0;
         }
-        ultimate = {Integer(cell[0], "ultimate x", 0, info.width - 1),
-                    Integer(cell[1], "ultimate y", 0, info.height - 1)};
-        radius = u.contains("radius") ? Integer(u.at("radius"), "ultimate radius", 0, 255) : 0;
-        // A hero must be able to dig there.
-        if (!IsLand(cells[static_cast<size_t>(ultimate.x + ultimate.y * info.width)])) {
-            Fail("the ultimate artifact's cell must be land");
-        }
+    }
+    if (source.contains("decorations")) {
+        PlaceDecorations(source.at("decorations"), names, world, blocked);
+    }
+    if (source.contains("paths")) {
+        PlacePaths(source.at("paths"), names, world);
+    }
+    for (const iPlayerSetup& setup : info.players) {
+        // Stand-ins for the player blocks; the game makes the players from the header.
+        world.AddPlayer(setup.allowed, setup.id, 1, PCT_COMPUTER);
     }
 
+    if (source.contains("ultimate")) {
+        const json& u = source.at("ultimate");
+        const iPoint cell = Cell(Member(u, "cell"), "\"ultimate\".\"cell\"", info.width, info.height);
+        // A hero must be able to dig there.
+        if (blocked.At(cell.x, cell.y)) {
+            Fail("the ultimate artifact's cell must be free land");
+        }
+        world.SetUltimateArea(cell, static_cast<uint8_t>(OptionalInteger(u, "radius", 0, 255, 0)));
+    }
+
+    CompileObjects(source, names, world, blocked);
+
     iDynBuffer body;
-    body.WriteValue(uint16_t{0}); // timed events
-    for (uint32_t cell : cells) {
-        body.WriteValue(cell);
-    }
-    for (uint32_t p = 0; p < info.players.GetSize(); ++p) {
-        body.WriteValue(cNoPuzzleOrder); // drawn when the map is loaded
-        body.WriteValue(uint32_t{0});    // no fog stored: all unexplored
-    }
-    for (int32_t section = 4; section <= 6; ++section) {
-        body.WriteValue(uint16_t{0});
-    }
-    body.WriteValue(uint16_t{0}); // obelisks
-    body.WritePoint(ultimate);
-    body.WriteValue(static_cast<uint8_t>(radius));
-    body.WriteValue(uint8_t{0});
-    for (int32_t section = 8; section <= 12; ++section) {
-        body.WriteValue(uint16_t{0});
-    }
-    if (!PackMapImage(info, body, image)) {
+    if (!world.WriteBody(body, true) || !PackMapImage(info, body, image)) {
         Fail("the map is too large to pack");
     }
 }

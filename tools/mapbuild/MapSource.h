@@ -4,8 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class iDynBuffer;
 
@@ -16,5 +20,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a map names from the game data sources (content/gamedata/): avatars, road and river kinds, artifacts.
+struct GameDataNames
+{
+    struct Avatar
+    {
+        uint16_t index;
+        std::vector<std::array<int32_t, 3>> cells; // dx, dy, passability (negative: blocked)
+    };
+    std::map<std::string, Avatar> avatars;
+    std::map<std::string, uint16_t> paths;
+    std::map<std::string, uint16_t> artifacts; // by the artifact's name in the game texts
+
+    // Reads avatars.json, paths.json and artifacts.json of the folder; throws MapSourceError.
+    static GameDataNames Read(const std::string& folder);
+};
+
 // Compiles one source into the whole map file (header and packed, enciphered body); throws MapSourceError.
-void CompileMap(const nlohmann::json& source, iDynBuffer& image);
+void CompileMap(const nlohmann::json& source, const GameDataNames& names, iDynBuffer& image);

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// mapcompiler: compiles scenario sources (content/maps/*.json) into map files; usage: mapcompiler OUT_DIR SOURCE...
+// mapcompiler: compiles scenario sources into map files; usage: mapcompiler GAMEDATA_DIR OUT_DIR SOURCE.json...
 #include "tools/mapbuild/MapSource.h"
 
 #include "shell/iDynBuffer.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 namespace {
 
-bool Build(const std::filesystem::path& source, const std::filesystem::path& outDir)
+bool Build(const std::filesystem::path& source, const GameDataNames& names, const std::filesystem::path& outDir)
 {
     try {
         std::ifstream in(source);
@@ -22,7 +21,7 @@ bool Build(const std::filesystem::path& source, const std::filesystem::path& out
         }
         const nlohmann::json json = nlohmann::json::parse(in);
         iDynBuffer image;
-        CompileMap(json, image);
+        CompileMap(json, names, image);
         const std::filesystem::path target = outDir / source.stem().replace_extension(".twm");
         const std::filesystem::path temp = target.string() + ".part";
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -43,13 +42,20 @@ bool Build(const std::filesystem::path& source, const std::filesystem::path& out
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::cerr << "usage: mapcompiler OUT_DIR SOURCE.json...\n";
+    if (argc < 4) {
+        std::cerr << "usage: mapcompiler GAMEDATA_DIR OUT_DIR SOURCE.json...\n";
         return 2;
     }
+    GameDataNames names;
+    try {
+        names = GameDataNames::Read(argv[1]);
+    } catch (const std::exception& e) {
+        std::cerr << "mapcompiler: " << argv[1] << ": " << e.what() << "\n";
+        return 1;
+    }
     bool ok = true;
-    for (int i = 2; i < argc; ++i) {
-        ok = Build(argv[i], argv[1]) && ok;
+    for (int i = 3; i < argc; ++i) {
+        ok = Build(argv[i], names, argv[2]) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The objects of a scenario source, checked and added to the world the map is written from.
+#include "tools/mapbuild/MapObjectSource.h"
+
+#include "shell/iTextMgr.h"
+#include "tools/mapbuild/SourceFields.h"
+#include "world/GameTables.h"
+#include "world/iGameWorld.h"
+
+#include <deque>
+#include <memory>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view cItemKinds[] = {"resource", "mana crystal", "campfire", "chest",
+                                           "artifact", "spell scroll", "lamp",     "key guard"};
+constexpr std::string_view cDispositions[] = {"compliant", "normal", "hostile"};
+constexpr std::string_view cRewardTypes[] = {"resource", "experience",    "spell points", "travel points", "morale",
+                                             "luck",     "primary skill", "artifact",     "spell",         "creatures"};
+constexpr std::string_view cSkills[] = {"attack", "defence", "power", "knowledge"};
+// Repeat periods of timed events, by index: none, 1 to 7 days, 14, 21, 28.
+constexpr int32_t cRepeatDays[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 21, 28};
+
+int32_t Creature(const std::string& name)
+{
+    for (int32_t type = 0; type < CREAT_COUNT; ++type) {
+        if (iString(GameText(CreatureNameText(type))).ToUtf8() == name) {
+            return type;
+        }
+    }
+    Fail("unknown creature \"" + name + "\"");
+}
+
+uint16_t Artifact(const GameDataNames& names, const std::string& name)
+{
+    const auto it = names.artifacts.find(name);
+    if (it == names.artifacts.end()) {
+        Fail("unknown artifact \"" + name + "\"");
+    }
+    return it->second;
+}
+
+// [{"creature": name, "count": n}, ...]: at most seven stacks; count 0 leaves the size to chance.
+void ReadGuards(const json& object, iArmy& army)
+{
+    if (!object.contains("guards")) {
+        return;
+    }
+    const json& guards = object.at("guards");
+    if (!guards.is_array() || guards.size() > ARMY_SLOTS) {
+        Fail("\"guards\" must list at most seven stacks");
+    }
+    for (size_t slot = 0; slot < guards.size(); ++slot) {
+        army.SetStack(static_cast<int32_t>(slot), Creature(Text(guards[slot], "creature")),
+                      Integer(Member(guards[slot], "count"), "guard count", 0, cMaxStackCount));
+    }
+}
+
+uint32_t PlayerMask(const json& object)
+{
+    if (!object.contains("players")) {
+        return 0x3F;
+    }
+    uint32_t mask = 0;
+    for (const json& colour : object.at("players")) {
+        mask |= 1u << IndexOf(cColours, colour.get<std::string>(), "player colour");
+    }
+    return mask;
+}
+
+iRewardList ReadRewards(const json& object, const GameDataNames& names)
+{
+    iRewardList rewards;
+    if (!object.contains("rewards")) {
+        return rewards;
+    }
+    for (const json& entry : object.at("rewards")) {
+        iReward reward;
+        reward.type = IndexOf(cRewardTypes, Text(entry, "type"), "reward type");
+        switch (reward.type) {
+        case RIT_RESOURCE:
+            reward.parameter = IndexOf(cResources, Text(entry, "resource"), "reward resource");
+            break;
+        case RIT_PRIMARY_SKILL:
+            reward.parameter = IndexOf(cSkills, Text(entry, "skill"), "reward skill");
+            break;
+        case RIT_ARTIFACT:
+            reward.parameter = Artifact(names, Text(entry, "artifact"));
+            break;
+        case RIT_SPELL:
+            reward.parameter = Integer(Member(entry, "spell"), "reward spell", 0, 44);
+            break;
+        case RIT_CREATURES:
+            reward.parameter = Creature(Text(entry, "creature"));
+            break;
+        default:
+            break;
+        }
+        reward.amount = reward.type == RIT_ARTIFACT || reward.type == RIT_SPELL
+                            ? 0
+                            : Integer(Member(entry, "amount"), "reward amount", INT32_MIN, INT32_MAX);
+        rewards.PushBack(reward);
+    }
+    return rewards;
+}
+
+std::unique_ptr<iMapItem> MakeItem(const json& entry, const GameDataNames& names, const iPoint& at)
+{
+    switch (IndexOf(cItemKinds, Text(entry, "kind"), "item kind")) {
+    case MIK_RESOURCE:
+        return std::make_unique<iMapItemResource>(at, IndexOf(cResources, Text(entry, "resource"), "item resource"),
+                                                  Integer(Member(entry, "amount"), "item amount", 1, INT32_MAX));
+    case MIK_MANA_CRYSTAL:
+        return std::make_unique<iMapItemManaCrystal>(at, Integer(Member(entry, "amount"), "item amount", 1, 1000));
+    case MIK_CAMPFIRE:
+        return std::make_unique<iMapItemCampfire>(at, IndexOf(cResources, Text(entry, "resource"), "item resource"),
+                                                  Integer(Member(entry, "amount"), "item amount", 1, 1000),
+                                                  Integer(Member(entry, "gold"), "item gold", 0, 100000));
+    case MIK_CHEST:
+        return std::make_unique<iMapItemChest>(at, Integer(Member(entry, "value"), "chest value", 1, 100000));
+    case MIK_ARTIFACT:
+        // "random" with a value 0 to 5 (0 any) is drawn when the map is loaded.
+        if (Text(entry, "artifact") == "random") {
+            return std::make_unique<iMapItemArtifact>(
+                at, cRandomArtifactBase + OptionalInteger(entry, "value", 0, 5, 0), 0);
+        }
+        return std::make_unique<iMapItemArtifact>(at, Artifact(names, Text(entry, "artifact")), 0);
+    case MIK_SPELL_SCROLL:
+        return std::make_unique<iMapItemSpellScroll>(at, Integer(Member(entry, "spell"), "scroll spell", 0, 44));
+    case MIK_LAMP:
+        return std::make_unique<iMapItemLamp>(at, Integer(Member(entry, "count"), "lamp count", 1, 100));
+    default:
+        return std::make_unique<iMapItemKeyGuard>(at, Integer(Member(entry, "key"), "guard key", 0, KEY_COUNT - 1));
+    }
+}
+
+// Every object cell can be reached from the first one, stepping to any of the eight neighbours.
+void CheckReachable(const iGameWorld& world, const std::vector<iPoint>& cells, const iGrid2D<uint8_t>& blocked)
+{
+    if (cells.empty()) {
+        return;
+    }
+    iGrid2D<uint8_t> seen;
+    seen.Init(world.GetWidth(), world.GetHeight());
+    std::deque<iPoint> open{cells[0]};
+    seen.At(cells[0].x, cells[0].y) = 1;
+    while (!open.empty()) {
+        const iPoint at = open.front();
+        open.pop_front();
+        for (int32_t dy = -1; dy <= 1; ++dy) {
+            for (int32_t dx = -1; dx <= 1; ++dx) {
+                const iPoint next{at.x + dx, at.y + dy};
+                if (seen.IsValidPos(next.x, next.y) && !seen.At(next.x, next.y) && !blocked.At(next.x, next.y)) {
+                    seen.At(next.x, next.y) = 1;
+                    open.push_back(next);
+                }
+            }
+        }
+    }
+    for (const iPoint& cell : cells) {
+        if (!seen.At(cell.x, cell.y)) {
+            Fail("the object at [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                 "] cannot be reached from the one at [" + std::to_string(cells[0].x) + ", " +
+                 std::to_string(cells[0].y) + "]");
+        }
+    }
+}
+
+} // namespace
+
+void CompileObjects(const json& source, const GameDataNames& names, iGameWorld& world, const iGrid2D<uint8_t>& blocked)
+{
+    std::vector<iPoint> cells;
+    // The cell of a new object: on the map, enterable and not taken.
+    const auto place = [&](const json& entry, const std::string& what, bool onLayer) {
+        const iPoint at = Cell(Member(entry, "at"), what, world.GetWidth(), world.GetHeight());
+        const std::string where = what + " at [" + std::to_string(at.x) + ", " + std::to_string(at.y) + "]";
+        if (blocked.At(at.x, at.y)) {
+            Fail(where + " stands where no hero can go");
+        }
+        if (onLayer && world.GetCellObj(at)) {
+            Fail(where + " shares its cell with another object");
+        }
+        cells.push_back(at);
+        return at;
+    };
+
+    for (const json& entry : source.value("items", json::array())) {
+        std::unique_ptr<iMapItem> item = MakeItem(entry, names, place(entry, "item", true));
+        ReadGuards(entry, item->Guards());
+        item->SetMessage(GameString(entry, "message"));
+        world.AddMapItem(item.release());
+    }
+    for (const json& entry : source.value("monsters", json::array())) {
+        const iPoint at = place(entry, "monster", true);
+        const int32_t joinRoll = OptionalInteger(entry, "join", -1, 99, -1);
+        auto* monster = new iMapMonster(world.Random(), at, Creature(Text(entry, "creature")),
+                                        Integer(Member(entry, "count"), "monster count", 0, cMaxStackCount), joinRoll,
+                                        entry.contains("disposition")
+                                            ? IndexOf(cDispositions, Text(entry, "disposition"), "disposition")
+                                            : MD_NORMAL,
+                                        entry.value("grows", true) == false);
+        monster->SetMessage(GameString(entry, "message"));
+        world.AddMonster(monster);
+    }
+    for (const json& entry : source.value("events", json::array())) {
+        auto* event = new iMapEvent(place(entry, "event", false));
+        ReadGuards(entry, event->Guards());
+        event->SetText(GameString(entry, "text"));
+        event->SetMessage(GameString(entry, "message"));
+        event->SetPlayerMask(PlayerMask(entry));
+        event->Rewards() = ReadRewards(entry, names);
+        world.AddMapEvent(event);
+    }
+    for (const json& entry : source.value("timed events", json::array())) {
+        iTimedEvent event;
+        event.name = GameString(entry, "name");
+        event.message = GameString(entry, "message");
+        event.playerMask = static_cast<int32_t>(PlayerMask(entry));
+        event.firstDay = Integer(Member(entry, "day"), "timed event day", 1, INT32_MAX);
+        const int32_t every = OptionalInteger(entry, "every", 0, 28, 0);
+        const auto period = std::find(std::begin(cRepeatDays), std::end(cRepeatDays), every);
+        if (period == std::end(cRepeatDays)) {
+            Fail("timed event \"every\" must be 0 (once), 1 to 7, 14, 21 or 28 days");
+        }
+        event.repeat = static_cast<int32_t>(period - std::begin(cRepeatDays));
+        for (const auto& [resource, amount] : Member(entry, "resources").items()) {
+            event.resources[IndexOf(cResources, resource, "timed event resource")] =
+                Integer(amount, "timed event amount", INT32_MIN, INT32_MAX);
+        }
+        world.TimedEvents().PushBack(event);
+    }
+    CheckReachable(world, cells, blocked);
+}
