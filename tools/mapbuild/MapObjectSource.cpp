@@ -26,7 +26,7 @@ constexpr int32_t cRepeatDays[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 21, 28};
 int32_t Creature(const std::string& name)
 {
     for (int32_t type = 0; type < CREAT_COUNT; ++type) {
-        if (iString(GameText(CreatureNameText(type))).ToUtf8() == name) {
+        if (iString(GameText(CreatureText(type, iCreatureForm::Singular))).ToUtf8() == name) {
             return type;
         }
     }
