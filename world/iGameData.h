@@ -56,7 +56,7 @@ public:
     void PrepareGame(uint32_t& random);
     void ReleaseHeroPool();
     // Draws a castle name of the nation from its pool and removes it; the nation's own name when the pool is
-    // empty.
+    // empty. Only nations 0 to 5 have pools; any other answers the first nation's name.
     uint16_t TakeCastleName(int32_t nation, uint32_t& random);
     // The template index of a random pool hero whose class bit (1 << class) is in the mask; cNoHero when none.
     uint16_t PickRandomHero(uint32_t classMask, uint32_t& random) const;

@@ -5,7 +5,9 @@
 #include "kdmlib/iFileI.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
+#include "world/iOwnable.h"
 #include "world/iVisitTemplate.h"
+#include "world/iVisitable.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +49,24 @@ TEST(GameDataFile, BuiltFileHasEverySection)
     EXPECT_EQ(data.GetCredits().GetSize(), 20u);
     EXPECT_EQ(data.GetCredits()[0], u"TARNWICK");
 
+    // Every kind is there, and each template's factory makes the object of its kind.
     bool kinds[VK_COUNT] = {};
-    for (uint32_t i = 0; i < data.VisitTemplateCount(); ++i)
-        kinds[data.GetVisitTemplate(i)->GetKind()] = true;
+    for (uint32_t i = 0; i < data.VisitTemplateCount(); ++i) {
+        const iVisitTemplate& tmpl = *data.GetVisitTemplate(i);
+        kinds[tmpl.GetKind()] = true;
+        const std::unique_ptr<iVisitable> obj = tmpl.CreateInstance({10, 12});
+        EXPECT_EQ(obj->HasOwnDialogs(), VisitKindHasOwnDialogs(tmpl.GetKind())) << i;
+        EXPECT_EQ(DynamicCast<iDwelling>(obj.get()) != nullptr, tmpl.GetKind() == VK_DWELLING) << i;
+        EXPECT_EQ(DynamicCast<iCreatureBank>(obj.get()) != nullptr, tmpl.GetKind() == VK_CREATURE_BANK) << i;
+        EXPECT_EQ(DynamicCast<iGate>(obj.get()) != nullptr, tmpl.GetKind() == VK_GATE) << i;
+        if (const iGate* gate = DynamicCast<iGate>(obj.get()))
+            EXPECT_EQ(gate->GetTarget(), -1);
+        EXPECT_EQ(obj->GetPos().y, 12);
+    }
     for (int32_t k = 0; k < VK_COUNT; ++k)
         EXPECT_TRUE(kinds[k]) << "no visitable of kind " << k;
+    for (uint32_t i = 0; i < data.OwnTemplateCount(); ++i)
+        EXPECT_EQ(data.GetOwnTemplate(i)->CreateInstance({1, 1})->GetOwner(), -1);
 }
 
 TEST(GameDataFile, LookupsTheRulesUseResolve)
