@@ -59,8 +59,9 @@ TEST(GameDataFile, BuiltFileHasEverySection)
         EXPECT_EQ(DynamicCast<iDwelling>(obj.get()) != nullptr, tmpl.GetKind() == VK_DWELLING) << i;
         EXPECT_EQ(DynamicCast<iCreatureBank>(obj.get()) != nullptr, tmpl.GetKind() == VK_CREATURE_BANK) << i;
         EXPECT_EQ(DynamicCast<iGate>(obj.get()) != nullptr, tmpl.GetKind() == VK_GATE) << i;
-        if (const iGate* gate = DynamicCast<iGate>(obj.get()))
+        if (const iGate* gate = DynamicCast<iGate>(obj.get())) {
             EXPECT_EQ(gate->GetTarget(), -1);
+        }
         EXPECT_EQ(obj->GetPos().y, 12);
     }
     for (int32_t k = 0; k < VK_COUNT; ++k)
