@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -74,7 +76,9 @@ protected:
     void SetUp() override
     {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::path(::testing::TempDir()) / (std::string("settings-") + info->name());
+        // The process id too: other builds on the machine run the same tests at the same time.
+        m_dir =
+            fs::path(::testing::TempDir()) / (std::string("settings-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         m_file = m_dir / "Tarnwick.cfg";

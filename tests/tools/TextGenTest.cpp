@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -20,11 +21,13 @@ class TextGen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // One folder per test, as ctest runs the tests of this program in parallel.
+        // One folder per test and process: ctest runs the tests of this program in parallel, and other builds on
+        // the machine run the same tests at the same time.
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = std::filesystem::path(::testing::TempDir()) / ("textgen-" + name);
+        dir_ = std::filesystem::path(::testing::TempDir()) / ("textgen-" + name + "-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
     }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // Writes the list, runs the generator on it and answers its exit status and messages.
     RunResult Run(const std::string& list)
