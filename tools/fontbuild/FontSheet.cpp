@@ -3,9 +3,9 @@
 #include "tools/fontbuild/FontSheet.h"
 
 #include "kdmlib/iFontFormat.h"
+#include "kdmlib/iSafeWriter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -140,12 +140,9 @@ bool WriteFontFile(const FontSheet& font, const std::string& path, std::string& 
     bytes.insert(bytes.end(), font.widths.begin(), font.widths.end());
     bytes.insert(bytes.end(), font.sheet.begin(), font.sheet.end());
 
-    const std::string temp = path + ".tmp";
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(temp.c_str(), "wb"), std::fclose);
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-        std::fclose(file.release()) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::unique_ptr<iSafeWriter> file = CreateWriteFile(iString::FromUtf8(path));
+    if (!file || file->Write(bytes.data(), static_cast<uint32_t>(bytes.size())) != bytes.size() || !file->Commit()) {
         error = "cannot write " + path;
-        std::remove(temp.c_str());
         return false;
     }
     return true;

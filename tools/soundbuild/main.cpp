@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the sound file "game.sfx" from the sound manifest: sfxbuild <manifest.json> <source root> <output>.
+#include "kdmlib/iSafeWriter.h"
 #include "shell/SoundCodec.h"
 #include "tools/soundbuild/SoundShaping.h"
 #include "tools/soundbuild/SoundSource.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -66,29 +67,26 @@ BuiltSound BuildSound(const json& sound, const std::string& root, std::map<std::
     return built;
 }
 
-void PutU32(std::ostream& out, uint32_t v)
+void PutU32(std::vector<uint8_t>& out, uint32_t v)
 {
-    const char bytes[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-    out.write(bytes, 4);
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(uint8_t(v >> shift));
+    }
 }
 
 void WriteSoundFile(const std::string& path, const std::vector<BuiltSound>& sounds)
 {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        PutU32(out, uint32_t(sounds.size()));
-        for (const BuiltSound& sound : sounds) {
-            PutU32(out, uint32_t(sound.samples.size()));
-            PutU32(out, uint32_t(sound.packed.size()));
-            out.write(reinterpret_cast<const char*>(sound.packed.data()), std::streamsize(sound.packed.size()));
-        }
-        out.flush();
-        if (!out) {
-            throw std::runtime_error("cannot write " + temp);
-        }
+    std::vector<uint8_t> bytes;
+    PutU32(bytes, uint32_t(sounds.size()));
+    for (const BuiltSound& sound : sounds) {
+        PutU32(bytes, uint32_t(sound.samples.size()));
+        PutU32(bytes, uint32_t(sound.packed.size()));
+        bytes.insert(bytes.end(), sound.packed.begin(), sound.packed.end());
     }
-    std::filesystem::rename(temp, path);
+    const std::unique_ptr<iSafeWriter> file = CreateWriteFile(iString::FromUtf8(path));
+    if (!file || file->Write(bytes.data(), uint32_t(bytes.size())) != bytes.size() || !file->Commit()) {
+        throw std::runtime_error("cannot write " + path);
+    }
 }
 
 std::vector<BuiltSound> BuildAll(const json& manifest, const std::string& root)

@@ -6,10 +6,12 @@
 // and every text may hold only characters the game's fonts can draw. Any fault stops the build with the
 // file and line named, so a broken translation never reaches the game.
 #include "kdmlib/iFontFormat.h"
+#include "kdmlib/iSafeWriter.h"
 #include "shell/iTextMgr.h"
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -169,12 +171,10 @@ int main(int argc, char** argv)
     }
     out << "};\n";
 
-    // Written in one go, so an interrupted build never leaves a half table that looks complete.
-    const std::string temp = std::string(argv[2]) + ".tmp";
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    file << out.str();
-    file.close();
-    if (!file || std::rename(temp.c_str(), argv[2]) != 0) {
+    // Through the safe writer, so an interrupted build never leaves a half table that looks complete.
+    const std::string table = out.str();
+    const std::unique_ptr<iSafeWriter> file = CreateWriteFile(iString::FromUtf8(argv[2]));
+    if (!file || file->Write(table.data(), static_cast<uint32_t>(table.size())) != table.size() || !file->Commit()) {
         std::fprintf(stderr, "%s: cannot write\n", argv[2]);
         return 1;
     }
