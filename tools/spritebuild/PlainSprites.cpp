@@ -23,6 +23,28 @@ uint8_t ShadowKind(const std::string& s)
 }
 
 // The picture of a plain entry, before encoding.
+// A picture made of several source pictures on one canvas ("canvas": [w, h]), each part fitted to its "height"
+// and standing with its bottom centre at "feet"; parts are drawn in order, so later parts stand in front.
+Image Compose(const json& e, BuildContext& ctx, bool& hadShadow)
+{
+    Image canvas(e.at("canvas").at(0), e.at("canvas").at(1));
+    for (const json& part : e.at("parts")) {
+        Image img = ctx.sources.Get(part.at("source"));
+        if (e.contains("team")) {
+            Recolour(img, ctx.palette.Team(e.at("team")));
+        }
+        hadShadow = StripSoftShadow(img) || hadShadow;
+        img = FitHeight(img, part.at("height"), part.value("maxWidth", canvas.Width()));
+        HardenEdges(img);
+        if (part.value("mirror", false)) {
+            img = img.Mirrored();
+        }
+        canvas.Draw(img, part.at("feet").at(0).get<int>() - img.Width() / 2,
+                    part.at("feet").at(1).get<int>() - img.Height());
+    }
+    return canvas;
+}
+
 Image MakePicture(const json& e, BuildContext& ctx, bool& hadShadow)
 {
     Image img;
@@ -35,6 +57,8 @@ Image MakePicture(const json& e, BuildContext& ctx, bool& hadShadow)
                         e.value("align", std::string("centre")));
     } else if (e.contains("draw")) {
         img = Paint(e, ctx.palette);
+    } else if (e.contains("parts")) {
+        img = Compose(e, ctx, hadShadow);
     } else {
         img = ctx.sources.Get(e.at("source"));
         if (e.contains("crop")) {
