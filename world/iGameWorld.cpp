@@ -5,6 +5,9 @@
 #include "platform/Clock.h"
 #include "shell/iTextMgr.h"
 #include "world/iGameData.h"
+#include "world/iHero.h"
+#include "world/iOwnable.h"
+#include "world/iVisitable.h"
 
 #include <algorithm>
 
@@ -152,4 +155,23 @@ iMapEvent* iGameWorld::FindMapEvent(const iPoint& cell, int32_t playerId)
         }
     }
     return nullptr;
+}
+
+iMapCnst* iGameWorld::AsConstruction(iRootObj* obj)
+{
+    if (iVisitable* visitable = DynamicCast<iVisitable>(obj)) {
+        return visitable;
+    }
+    return DynamicCast<iOwnable>(obj);
+}
+
+void iGameWorld::PlaceHero(iHero* hero, const iPoint& cell)
+{
+    iRootObj*& entry = m_objLayer.At(cell.x, cell.y);
+    if (!entry) {
+        hero->SetStandingIn(nullptr);
+    } else if (iMapCnst* construction = AsConstruction(entry)) {
+        hero->SetStandingIn(construction);
+    }
+    entry = hero;
 }

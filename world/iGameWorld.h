@@ -21,6 +21,8 @@
 class iDynBuffer;
 class iFileI;
 class iGameData;
+class iHero;
+class iMapCnst;
 class iRootObj;
 
 inline constexpr int32_t TERRAIN_COUNT = 10;
@@ -118,6 +120,11 @@ public:
     void RemoveMapItem(iMapItem* item);
     void AddMonster(iMapMonster* monster);
     void RemoveMonster(iMapMonster* monster);
+    // The hero becomes the cell's object; a construction there is remembered as the one it stands in.
+    void PlaceHero(iHero* hero, const iPoint& cell);
+    // The construction the object is (castle, visitable or ownable), or null.
+    static iMapCnst* AsConstruction(iRootObj* obj);
+
     // Map events are not on the object layer.
     void AddMapEvent(iMapEvent* event) { m_mapEvents.PushBack(event); }
     void RemoveMapEvent(iMapEvent* event) { m_mapEvents.Delete(event); }
@@ -170,6 +177,8 @@ private:
     bool ReadMapItems(iDynBuffer& body, const iRecordContext& context);
     bool ReadMapEvents(iDynBuffer& body, const iRecordContext& context);
     bool ReadMonsters(iDynBuffer& body, const iRecordContext& context);
+    bool ReadHeroes(iDynBuffer& body, const iRecordContext& context, bool onMap);
+    bool WriteHeroes(iDynBuffer& body) const;
     bool ReadPlayers(const iMapInfo& info);
     bool ReadPlayerBlocks(iDynBuffer& body);
     bool ReadUltimate(iDynBuffer& body);

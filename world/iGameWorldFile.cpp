@@ -9,6 +9,7 @@
 #include "world/FileFormats.h"
 #include "world/GameTables.h"
 #include "world/iGameData.h"
+#include "world/iHero.h"
 
 #include <algorithm>
 
@@ -120,6 +121,13 @@ bool iGameWorld::ReadBody(const iMapInfo& info, iDynBuffer& body)
     if (!ReadPlayers(info) || !ReadPlayerBlocks(body) || !ReadObjectSections(body, MakeRecordContext())) {
         return false;
     }
+    // The hero each human player had selected.
+    for (iPlayer& player : m_players) {
+        const iPlayerSetup* setup = info.FindSetup(player.GetId());
+        if (player.GetType() == PT_HUMAN && setup->selectedHero != cNoSelectedHero) {
+            player.SelectHeroById(setup->selectedHero);
+        }
+    }
     // Nothing may follow the last section.
     return !body.HasReadError() && body.GetRemaining() == 0;
 }
@@ -224,12 +232,40 @@ bool iGameWorld::ReadObjectSections(iDynBuffer& body, const iRecordContext& cont
         !ReadMonsters(body, context)) {
         return false;
     }
-    // Sections 11 and 12: heroes on the map and in the pool.
-    for (int32_t section = 11; section <= 12; ++section) {
-        uint16_t count = 0;
-        if (!body.ReadU16(count) || count != 0) {
+    return ReadHeroes(body, context, true) && ReadHeroes(body, context, false);
+}
+
+// Each record names its hero by template id; that hero leaves the pool, reads the rest and goes to its owner
+// (on the map) or back to the end of the pool.
+bool iGameWorld::ReadHeroes(iDynBuffer& body, const iRecordContext& context, bool onMap)
+{
+    uint16_t count = 0;
+    if (!body.ReadU16(count)) {
+        return false;
+    }
+    for (uint16_t i = 0; i < count; ++i) {
+        uint16_t id = 0;
+        iHero* hero = body.ReadU16(id) ? m_data.TakeHero(id) : nullptr;
+        if (!hero) {
             return false;
         }
+        if (!hero->Load(body, context, onMap)) {
+            m_data.ReturnHero(hero);
+            return false;
+        }
+        if (!onMap) {
+            m_data.ReturnHero(hero);
+            continue;
+        }
+        // Heroes stand on cells no item, monster or other hero takes.
+        iRootObj* there = GetCellObj(hero->GetPos());
+        iPlayer* owner = hero->GetOwner();
+        if (!owner || (there && !AsConstruction(there))) {
+            m_data.ReturnHero(hero);
+            return false;
+        }
+        owner->AddHero(hero);
+        PlaceHero(hero, hero->GetPos());
     }
     return true;
 }
@@ -311,6 +347,7 @@ iMapInfo iGameWorld::SaveHeader() const
         setup.controller = player.GetType();
         setup.resources = player.Resources();
         setup.keyMask = player.GetKeyMask();
+        setup.selectedHero = player.GetCurHero() ? player.GetCurHero()->GetId() : cNoSelectedHero;
         info.players.PushBack(setup);
     }
     info.currentPlayer = m_curPlayer ? m_curPlayer->GetId() : -1;
@@ -338,6 +375,33 @@ bool iGameWorld::WriteMapObjects(iDynBuffer& body) const
     body.WriteValue(static_cast<uint16_t>(Monsters().GetCount()));
     for (const iMapMonster& monster : Monsters()) {
         monster.Save(body);
+    }
+    return true;
+}
+
+bool iGameWorld::WriteHeroes(iDynBuffer& body) const
+{
+    int32_t onMap = 0;
+    for (const iPlayer& player : Players()) {
+        onMap += player.Heroes().GetCount();
+    }
+    const iDynArray<iHero*>& pool = m_data.GetHeroPool();
+    if (onMap > cMaxSectionCount || pool.GetSize() > uint32_t{cMaxSectionCount}) {
+        return false;
+    }
+    body.WriteValue(static_cast<uint16_t>(onMap));
+    for (const iPlayer& player : Players()) {
+        for (const iHero& hero : player.Heroes()) {
+            if (!hero.Save(body)) {
+                return false;
+            }
+        }
+    }
+    body.WriteValue(static_cast<uint16_t>(pool.GetSize()));
+    for (const iHero* hero : pool) {
+        if (!hero->Save(body)) {
+            return false;
+        }
     }
     return true;
 }
@@ -375,10 +439,7 @@ bool iGameWorld::WriteBody(iDynBuffer& body, bool asMap) const
     if (!WriteMapObjects(body)) {
         return false;
     }
-    for (int32_t section = 11; section <= 12; ++section) {
-        body.WriteValue(uint16_t{0});
-    }
-    return body.GetSize() <= FileFormats::kFrameMaxBody;
+    return WriteHeroes(body) && body.GetSize() <= FileFormats::kFrameMaxBody;
 }
 
 bool iGameWorld::SaveImage(iDynBuffer& image) const

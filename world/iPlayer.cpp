@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's construction.
+// The player: construction, its heroes.
 #include "world/iPlayer.h"
+
+#include "world/iHero.h"
 
 #include <numeric>
 
@@ -10,4 +12,35 @@ iPlayer::iPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t width, int
     m_fog.Init(width, height, true);
     // A valid order until a map or saved game gives one: the pieces in ascending order.
     std::iota(m_puzzle.begin(), m_puzzle.end(), uint8_t{0});
+}
+
+iPlayer::~iPlayer()
+{
+    m_heroes.DeleteAll();
+}
+
+void iPlayer::AddHero(iHero* hero)
+{
+    m_heroes.PushBack(hero);
+    if (!m_curHero) {
+        m_curHero = hero;
+    }
+}
+
+void iPlayer::RemoveHero(iHero* hero)
+{
+    m_heroes.Unlink(hero);
+    if (m_curHero == hero) {
+        m_curHero = m_heroes.First();
+    }
+}
+
+void iPlayer::SelectHeroById(uint16_t id)
+{
+    for (iHero& hero : m_heroes) {
+        if (hero.GetId() == id) {
+            m_curHero = &hero;
+            return;
+        }
+    }
 }

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+class iHero;
+
 inline constexpr int32_t PUZZLE_PIECES = 45;
 inline constexpr uint8_t cLastPuzzlePiece = 22; // the piece over the artifact's cell is revealed last
 
@@ -24,7 +26,8 @@ class iPlayer : public iListNode
 public:
     // nation 1 to 6; the fog is sized to the map.
     iPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t width, int32_t height);
-    virtual ~iPlayer() = default;
+    // The player's heroes go with it.
+    virtual ~iPlayer();
     iPlayer(const iPlayer&) = delete;
     iPlayer& operator=(const iPlayer&) = delete;
 
@@ -42,6 +45,15 @@ public:
     iStatSet& Stats() { return m_stats; }
     const iStatSet& Stats() const { return m_stats; }
 
+    // Heroes on the map, which the player owns. A player with heroes has a current hero.
+    iObjList<iHero>& Heroes() const { return const_cast<iPlayer*>(this)->m_heroes; }
+    iHero* GetCurHero() const { return m_curHero; }
+    void AddHero(iHero* hero);
+    // Unlinks the hero (not deleted); the first one left becomes current when it was.
+    void RemoveHero(iHero* hero);
+    // The first hero of that template id becomes current; nothing when none has it.
+    void SelectHeroById(uint16_t id);
+
     uint8_t GetKeyMask() const { return m_keyMask; }
     void SetKeyMask(uint8_t mask) { m_keyMask = mask; }
 
@@ -52,6 +64,8 @@ public:
     void SetPuzzleOrder(const std::array<uint8_t, PUZZLE_PIECES>& order) { m_puzzle = order; }
 
 private:
+    iObjList<iHero> m_heroes;
+    iHero* m_curHero = nullptr;
     iResourceSet m_resources;
     iStatSet m_stats;
     iFogMap m_fog;

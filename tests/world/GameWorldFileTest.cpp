@@ -4,6 +4,7 @@
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
 #include "world/GameTables.h"
+#include "world/iHero.h"
 #include "world/iGameWorld.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,86 @@ TEST(GameWorldFile, MapObjectsRoundTripAndKeepTheObjectLayer)
     EXPECT_EQ(reloaded.GetCellObj({1, 1}), nullptr);
     reloaded.RemoveMonster(reloaded.Monsters().First());
     EXPECT_EQ(reloaded.GetCellObj({6, 2}), nullptr);
+}
+
+// Takes the pool's hero of that id and puts it on the map for the player.
+iHero* PutHero(iGameWorld& world, iPlayer* player, uint16_t id, const iPoint& cell)
+{
+    iHero* hero = BuiltGameData().TakeHero(id);
+    EXPECT_NE(hero, nullptr);
+    hero->Place(player, cell, 3, world.Random());
+    player->AddHero(hero);
+    world.PlaceHero(hero, cell);
+    return hero;
+}
+
+TEST(GameWorldFile, HeroesGoBackToTheirOwnersAndTheSelectedHeroIsKept)
+{
+    iGameWorld world(BuiltGameData());
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
+    iPlayer* human = world.Players().First();
+    iPlayer* computer = world.Players().Last();
+    PutHero(world, human, 4, {2, 2});
+    PutHero(world, human, 9, {3, 2})->Army().SetStack(0, 5, 17);
+    PutHero(world, computer, 0, {8, 6});
+    human->SelectHeroById(9);
+    const uint32_t poolSize = BuiltGameData().GetHeroPool().GetSize();
+    const std::vector<uint8_t> first = Saved(world);
+
+    iGameWorld reloaded(BuiltGameData());
+    reloaded.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(reloaded, first, false));
+    EXPECT_EQ(BuiltGameData().GetHeroPool().GetSize(), poolSize);
+    const iPlayer* one = reloaded.Players().First();
+    ASSERT_EQ(one->Heroes().GetCount(), 2);
+    EXPECT_EQ(one->GetCurHero()->GetId(), 9);
+    EXPECT_EQ(one->GetCurHero()->Army()[0], (iArmyStack{5, 17}));
+    EXPECT_EQ(reloaded.GetCellObj({3, 2}), one->GetCurHero());
+    ASSERT_EQ(reloaded.Players().Last()->Heroes().GetCount(), 1);
+    EXPECT_EQ(reloaded.Players().Last()->Heroes().First()->GetOwner(), reloaded.Players().Last());
+    EXPECT_EQ(Saved(reloaded), first);
+}
+
+TEST(GameWorldFile, HeroRecordsThatNameNoPoolHeroAreRejected)
+{
+    iGameWorld world(BuiltGameData());
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
+    PutHero(world, world.Players().First(), 4, {2, 2});
+    std::vector<uint8_t> saved = Saved(world);
+    iDynBuffer image;
+    image.Assign(saved.data(), static_cast<uint32_t>(saved.size()));
+    iMapInfo info;
+    ASSERT_EQ(info.Read(image), MapError::None);
+    iDynBuffer body;
+    ASSERT_EQ(UnpackMapBody(info.kind, image, body), MapError::None);
+
+    // The body ends with section 11 (count 1, the hero's record) and the pool's section 12.
+    iDynBuffer pool;
+    pool.WriteValue(static_cast<uint16_t>(BuiltGameData().GetHeroPool().GetSize()));
+    for (const iHero* hero : BuiltGameData().GetHeroPool())
+        hero->Save(pool);
+    iDynBuffer record;
+    world.Players().First()->Heroes().First()->Save(record);
+    const uint32_t pos = body.GetCapacity() - pool.GetSize() - record.GetSize() + 2;
+    const std::vector<uint8_t> bytes(body.GetData(), body.GetData() + body.GetCapacity());
+    ASSERT_EQ(bytes[pos - 4], 1);
+    ASSERT_EQ(bytes[pos - 2], 4);
+    for (uint16_t badId : {uint16_t{0xFFFF}, static_cast<uint16_t>(BuiltGameData().HeroTemplateCount())}) {
+        std::vector<uint8_t> spoilt = bytes;
+        spoilt[pos - 2] = static_cast<uint8_t>(badId);
+        spoilt[pos - 1] = static_cast<uint8_t>(badId >> 8);
+        iDynBuffer spoiltBody;
+        spoiltBody.Write(spoilt.data(), static_cast<uint32_t>(spoilt.size()), 1);
+        iDynBuffer spoiltImage;
+        ASSERT_TRUE(PackMapImage(info, spoiltBody, spoiltImage));
+        iGameWorld reloaded(BuiltGameData());
+        MapError error = MapError::None;
+        EXPECT_FALSE(LoadImage(reloaded, Bytes(spoiltImage), false, &error)) << badId;
+        EXPECT_EQ(error, MapError::Section);
+        EXPECT_EQ(BuiltGameData().GetHeroPool().GetSize(), BuiltGameData().HeroTemplateCount());
+    }
 }
 
 TEST(GameWorldFile, OnlyTheFirstEventOfACellIsAsked)
