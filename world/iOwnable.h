@@ -6,8 +6,13 @@
 #include "world/iMapCnst.h"
 
 #include <cstdint>
+#include <memory>
 
+class iDynBuffer;
+class iGameData;
 class iOwnTemplate;
+class iPlayer;
+struct iRecordContext;
 
 class iOwnable final : public iDerivedObj<iOwnable, iMapCnst>
 {
@@ -15,11 +20,29 @@ public:
     iOwnable(const iOwnTemplate& tmpl, const iPoint& cell) : iDerivedObj(cell), m_template(&tmpl) {}
 
     const iOwnTemplate& GetTemplate() const { return *m_template; }
-    int32_t GetOwner() const { return m_owner; }
+    // The owner's player id, -1 for none.
+    int32_t GetOwner() const { return m_owner ? m_ownerId : -1; }
+    iPlayer* GetOwnerPlayer() const { return m_owner; }
     const iArmy& GetGuards() const { return m_guards; }
+    iArmy& Guards() { return m_guards; }
+
+    // Hands the construction to the player (null: nobody); a construction with stat deltas moves them from
+    // the old owner's stats to the new owner's.
+    void SetOwner(iPlayer* owner);
+
+    // Template index, owner (0xFF none), position, guards.
+    void SaveRecord(iDynBuffer& stream) const;
+    // Makes the construction through its template, with its owner and guards (random sizes filled). Null on a
+    // short or hostile record: a template that does not exist, an owner that is not a player, a position off
+    // the map or a bad guard stack.
+    static std::unique_ptr<iOwnable> ReadRecord(iDynBuffer& stream, const iRecordContext& context,
+                                                const iGameData& data);
 
 private:
+    void OnOwnerChange(iPlayer* newOwner, iPlayer* oldOwner);
+
     iArmy m_guards;
     const iOwnTemplate* m_template;
-    int32_t m_owner = -1;
+    iPlayer* m_owner = nullptr;
+    int32_t m_ownerId = -1;
 };

@@ -9,8 +9,12 @@
 #include "world/iReward.h"
 
 #include <cstdint>
+#include <memory>
 
+class iDynBuffer;
+class iGameData;
 class iVisitTemplate;
+struct iRecordContext;
 
 class iVisitable : public iDerivedObj<iVisitable, iMapCnst>
 {
@@ -24,9 +28,39 @@ public:
     const iVisitTemplate& GetTemplate() const { return *m_template; }
     bool HasOwnDialogs() const { return m_ownDialogs; }
     const iArmy& GetGuards() const { return m_guards; }
+    iArmy& Guards() { return m_guards; }
+    const iString& GetMessage() const { return m_message; }
     const iDynArray<uint16_t>& GetVisitors() const { return m_visitors; }
 
+    // The record after the template index and the position: guards, custom message, visitors, the state
+    // marker (written as 1) and the kind's fields.
+    bool Save(iDynBuffer& stream) const;
+    // Reads the same; guard stacks of a random size are filled, and a marker of 0 lets the kind draw its
+    // contents. False on a short or hostile record.
+    bool Load(iDynBuffer& stream, const iRecordContext& context);
+
+    // The whole record of the body section: template index, position, then Save. ReadRecord makes the object
+    // through its template's factory; null on a short or hostile record.
+    bool SaveRecord(iDynBuffer& stream) const;
+    static std::unique_ptr<iVisitable> ReadRecord(iDynBuffer& stream, const iRecordContext& context,
+                                                  const iGameData& data);
+
 protected:
+    // The kind's fields; the base kinds have none.
+    virtual bool SaveState(iDynBuffer& stream) const
+    {
+        static_cast<void>(stream);
+        return true;
+    }
+    virtual bool LoadState(iDynBuffer& stream, const iRecordContext& context)
+    {
+        static_cast<void>(stream);
+        static_cast<void>(context);
+        return true;
+    }
+    // What a map leaves to chance when it stores no state.
+    virtual void DrawContents(const iRecordContext& context) { static_cast<void>(context); }
+
     bool m_ownDialogs;
     iArmy m_guards;
     iString m_message;
@@ -48,6 +82,10 @@ public:
     int32_t GetAvailable() const { return m_available; }
 
 private:
+    bool SaveState(iDynBuffer& stream) const override;
+    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+    void DrawContents(const iRecordContext& context) override;
+
     int32_t m_growth;
     int32_t m_creature;
     int32_t m_available = 0;
@@ -60,8 +98,13 @@ public:
     iWitchHut(const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(tmpl, cell, true) {}
 
     int32_t GetSkill() const { return m_skill; }
+    const iDynArray<int32_t>& GetPlayers() const { return m_players; }
 
 private:
+    bool SaveState(iDynBuffer& stream) const override;
+    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+    void DrawContents(const iRecordContext& context) override;
+
     int32_t m_skill = -1;
     iDynArray<int32_t> m_players; // players who know what it teaches
 };
@@ -73,8 +116,13 @@ public:
     iShrine(const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(tmpl, cell, true) {}
 
     int32_t GetSpell() const { return m_spell; }
+    const iDynArray<int32_t>& GetPlayers() const { return m_players; }
 
 private:
+    bool SaveState(iDynBuffer& stream) const override;
+    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+    void DrawContents(const iRecordContext& context) override;
+
     int32_t m_spell = -1;
     iDynArray<int32_t> m_players;
 };
@@ -89,6 +137,10 @@ public:
     const iDynArray<iReward>& GetRewards() const { return m_rewards; }
 
 private:
+    bool SaveState(iDynBuffer& stream) const override;
+    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+    void DrawContents(const iRecordContext& context) override;
+
     bool m_looted = false;
     iDynArray<iReward> m_rewards;
 };
@@ -100,6 +152,7 @@ public:
     iGate(const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(tmpl, cell, true) {}
 
     int32_t GetTarget() const { return m_target; }
+    void SetTarget(int32_t target) { m_target = target; }
 
 private:
     int32_t m_target = -1; // position in the world's gate list
@@ -114,8 +167,14 @@ public:
     bool IsTaken() const { return m_taken; }
     int32_t GetResource() const { return m_resource; }
     int32_t GetAmount() const { return m_amount; }
+    // A new week's resource (ore to sulfur) and amount, not yet taken.
+    void Restock(uint32_t& random);
 
 private:
+    bool SaveState(iDynBuffer& stream) const override;
+    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+    void DrawContents(const iRecordContext& context) override;
+
     int32_t m_resource = 0;
     int32_t m_amount = 0;
     bool m_taken = false;
