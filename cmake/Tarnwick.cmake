@@ -44,7 +44,8 @@ function(tarnwick_library name)
 endfunction()
 
 # tarnwick_tool(<name> [DEPS <targets>...])
-# A content tool made of every .cpp in its folder.
+# A content tool made of every .cpp in its folder, written to build/tools/. Its name must differ from its
+# folder's name, which is already taken there by the folder's build directory.
 function(tarnwick_tool name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
