@@ -95,7 +95,8 @@ bool iGameWorld::ReadBody(const iMapInfo& info, iDynBuffer& body)
 {
     m_sizeClass = info.sizeClass;
     m_gameMode = info.gameMode;
-    m_difficulty = info.difficulty;
+    // A map that leaves the difficulty to the player and was started without choosing plays at normal.
+    m_difficulty = info.difficulty < 0 ? 1 : info.difficulty;
     m_name = info.name;
     m_description = info.description;
     m_thirdText = info.thirdText;
@@ -143,8 +144,7 @@ bool iGameWorld::ReadPlayers(const iMapInfo& info)
         player->SetKeyMask(setup.keyMask);
         if (info.newGame) {
             const bool computer = setup.controller == PCT_COMPUTER;
-            // A map that leaves the difficulty to the player starts at normal.
-            player->Resources() = StartingResources(computer, info.difficulty < 0 ? 1 : info.difficulty);
+            player->Resources() = StartingResources(computer, m_difficulty);
         } else {
             player->Resources() = setup.resources;
         }

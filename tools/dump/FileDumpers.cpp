@@ -12,6 +12,10 @@ const std::vector<FileKind>& FileKinds()
          "game data",
          DumpGameData,
          GameDataBody},
+        {{FileFormats::kMapMagic[0], FileFormats::kMapMagic[1], FileFormats::kMapMagic[2], FileFormats::kMapMagic[3]},
+         "map or saved game",
+         DumpMap,
+         MapBody},
     };
     return kinds;
 }

@@ -24,3 +24,6 @@ const std::vector<FileKind>& FileKinds();
 
 bool DumpGameData(const std::vector<uint8_t>& image, std::ostream& out);
 bool GameDataBody(const std::vector<uint8_t>& image, std::vector<uint8_t>& body);
+// Maps and saved games: the header, then the world as the game loads it (with the game data of the build).
+bool DumpMap(const std::vector<uint8_t>& image, std::ostream& out);
+bool MapBody(const std::vector<uint8_t>& image, std::vector<uint8_t>& body);
