@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 iDynBuffer::iDynBuffer(uint32_t capacity, uint32_t step)
 {
@@ -29,10 +30,11 @@ void iDynBuffer::Reset(uint32_t capacity, uint32_t step)
 
 void iDynBuffer::Assign(const void* data, uint32_t size)
 {
-    Reset(size, m_step);
-    if (size) {
-        std::memcpy(m_data.data(), data, size);
-    }
+    // The bytes may lie in this stream's own block, so they are copied out before the block goes.
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    std::vector<uint8_t> block(bytes, bytes + size);
+    Free();
+    m_data = std::move(block);
     m_size = size;
 }
 

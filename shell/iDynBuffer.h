@@ -38,7 +38,8 @@ public:
     void Free();
     // Free, then a new zeroed block of capacity bytes (none for 0); a step of 0 means the default.
     void Reset(uint32_t capacity, uint32_t step);
-    // Reset to exactly size bytes, filled with the data: a loaded body ready to be read from position 0.
+    // Reset to exactly size bytes, filled with the data (which may be a part of this stream's block): a loaded
+    // body ready to be read from position 0.
     void Assign(const void* data, uint32_t size);
     // Makes room for n bytes at the position.
     void Reserve(uint32_t n);

@@ -47,6 +47,17 @@ TEST(iDynBuffer, ConstructionAndReset)
     EXPECT_EQ(sized.GetStep(), 16u);
 }
 
+// A loader may keep only a part of what it read, e.g. the body behind a header, in the same stream.
+TEST(iDynBuffer, AssignTakesAPartOfItsOwnBlock)
+{
+    iDynBuffer buffer = Loaded({1, 2, 3, 4, 5, 6});
+    buffer.SetPos(3);
+    buffer.Assign(buffer.GetData() + 2, 3);
+    EXPECT_EQ(Bytes(buffer), (std::vector<uint8_t>{3, 4, 5}));
+    EXPECT_EQ(buffer.GetCapacity(), 3u);
+    EXPECT_EQ(buffer.GetPos(), 0u);
+}
+
 TEST(iDynBuffer, ReadsAreAllOrNothing)
 {
     iDynBuffer buffer(10, 0);
