@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 iDynBuffer::iDynBuffer(uint32_t capacity, uint32_t step)
@@ -58,10 +59,15 @@ uint32_t iDynBuffer::Write(const void* source, uint32_t count, uint32_t size)
     if (!source || n == 0 || n > UINT32_MAX - m_pos) {
         return 0;
     }
+    // The source may lie in this stream's own block, which growing moves: keep its offset, not its address.
+    const auto* bytes = static_cast<const uint8_t*>(source);
+    const std::less_equal<const uint8_t*> le;
+    const bool inBlock = !m_data.empty() && le(m_data.data(), bytes) && le(bytes, m_data.data() + m_data.size());
+    const size_t offset = inBlock ? static_cast<size_t>(bytes - m_data.data()) : 0;
     if (n > GetRemaining()) {
         Reserve(static_cast<uint32_t>(n));
     }
-    std::memcpy(m_data.data() + m_pos, source, n);
+    std::memmove(m_data.data() + m_pos, inBlock ? m_data.data() + offset : bytes, n);
     m_pos += static_cast<uint32_t>(n);
     m_size = std::max(m_size, m_pos);
     return count;

@@ -44,8 +44,8 @@ public:
     // Makes room for n bytes at the position.
     void Reserve(uint32_t n);
 
-    // Writes count x size bytes at the position; returns count, or 0 (nothing written) for a null source,
-    // an empty write or one whose end would lie past 4 GiB.
+    // Writes count x size bytes at the position (the source may be a part of this stream's block); returns
+    // count, or 0 (nothing written) for a null source, an empty write or one whose end would lie past 4 GiB.
     uint32_t Write(const void* source, uint32_t count, uint32_t size);
     // Reads count x size bytes from the position; returns count, or 0 when nothing was read.
     uint32_t Read(void* destination, uint32_t count, uint32_t size);

@@ -47,8 +47,8 @@ TEST(iDynBuffer, ConstructionAndReset)
     EXPECT_EQ(sized.GetStep(), 16u);
 }
 
-// A loader may keep only a part of what it read, e.g. the body behind a header, in the same stream.
-TEST(iDynBuffer, AssignTakesAPartOfItsOwnBlock)
+// A loader may keep only a part of what it read (the body behind a header) or copy bytes within one stream.
+TEST(iDynBuffer, ItsOwnBytesCanBeAssignedAndWritten)
 {
     iDynBuffer buffer = Loaded({1, 2, 3, 4, 5, 6});
     buffer.SetPos(3);
@@ -56,6 +56,14 @@ TEST(iDynBuffer, AssignTakesAPartOfItsOwnBlock)
     EXPECT_EQ(Bytes(buffer), (std::vector<uint8_t>{3, 4, 5}));
     EXPECT_EQ(buffer.GetCapacity(), 3u);
     EXPECT_EQ(buffer.GetPos(), 0u);
+
+    // A write of the stream's own bytes, overlapping where they land and growing the block.
+    buffer.SetPos(1);
+    EXPECT_EQ(buffer.Write(buffer.GetData(), 3, 1), 3u);
+    EXPECT_EQ(Bytes(buffer), (std::vector<uint8_t>{3, 3, 4, 5}));
+    buffer.SetPos(4);
+    buffer.Write(buffer.GetData(), 4, 1);
+    EXPECT_EQ(Bytes(buffer), (std::vector<uint8_t>{3, 3, 4, 5, 3, 3, 4, 5}));
 }
 
 TEST(iDynBuffer, ReadsAreAllOrNothing)
