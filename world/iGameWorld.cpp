@@ -6,8 +6,7 @@
 #include "shell/iTextMgr.h"
 #include "world/iGameData.h"
 #include "world/iHero.h"
-#include "world/iOwnable.h"
-#include "world/iVisitable.h"
+#include "world/iObjTemplate.h"
 
 #include <algorithm>
 
@@ -42,6 +41,9 @@ void iGameWorld::Clear()
     Free();
     m_passMap.Free();
     m_objLayer.Free();
+    m_gates.Clear();
+    m_visitables.DeleteAll();
+    m_ownables.DeleteAll();
     m_mapItems.DeleteAll();
     m_monsters.DeleteAll();
     m_mapEvents.DeleteAll();
@@ -152,6 +154,52 @@ iMapEvent* iGameWorld::FindMapEvent(const iPoint& cell, int32_t playerId)
     for (iMapEvent& event : m_mapEvents) {
         if (event.GetPos() == cell) {
             return (event.GetPlayerMask() >> playerId & 1) != 0 ? &event : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool iGameWorld::IsFreeFor(const iMapCnst& construction, const iObjTemplate& tmpl) const
+{
+    for (const iCellOffset& offset : tmpl.GetCoveredCells()) {
+        if (GetCellObj({construction.GetPos().x + offset.dx, construction.GetPos().y + offset.dy})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void iGameWorld::PlaceConstruction(iMapCnst* construction, const iObjTemplate& tmpl)
+{
+    for (const iCellOffset& offset : tmpl.GetCoveredCells()) {
+        const iPoint cell{construction->GetPos().x + offset.dx, construction->GetPos().y + offset.dy};
+        if (m_objLayer.IsValidPos(cell.x, cell.y)) {
+            m_objLayer.At(cell.x, cell.y) = construction;
+        }
+    }
+}
+
+void iGameWorld::AddVisitable(iVisitable* visitable)
+{
+    m_visitables.PushBack(visitable);
+    PlaceConstruction(visitable, visitable->GetTemplate());
+}
+
+void iGameWorld::AddOwnable(iOwnable* ownable)
+{
+    if (iPlayer* owner = ownable->GetOwnerPlayer()) {
+        owner->AddOwnable(ownable);
+    } else {
+        m_ownables.PushBack(ownable);
+    }
+    PlaceConstruction(ownable, ownable->GetTemplate());
+}
+
+iGate* iGameWorld::FindGate(const iPoint& cell) const
+{
+    for (iGate* gate : m_gates) {
+        if (gate->GetPos() == cell) {
+            return gate;
         }
     }
     return nullptr;

@@ -11,9 +11,11 @@
 #include "world/iMapInfo.h"
 #include "world/iMapItem.h"
 #include "world/iMapMonster.h"
+#include "world/iOwnable.h"
 #include "world/iPlayer.h"
 #include "world/iRecordContext.h"
 #include "world/iTimedEvent.h"
+#include "world/iVisitable.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,7 @@ class iFileI;
 class iGameData;
 class iHero;
 class iMapCnst;
+class iObjTemplate;
 class iRootObj;
 
 inline constexpr int32_t TERRAIN_COUNT = 10;
@@ -115,6 +118,16 @@ public:
     void SetCurPlayer(iPlayer* player) { m_curPlayer = player; }
     iPlayer* GetActivePlayer() const { return m_activePlayer; }
 
+    // Constructions stand on every cell of their template's covered cells that lies on the map.
+    void AddVisitable(iVisitable* visitable);
+    // An ownable with an owner goes to its owner's list, else to the world's ownerless ones.
+    void AddOwnable(iOwnable* ownable);
+    iObjList<iVisitable>& Visitables() const { return const_cast<iGameWorld*>(this)->m_visitables; }
+    iObjList<iOwnable>& OwnerlessOwnables() const { return const_cast<iGameWorld*>(this)->m_ownables; }
+    // The gates in reading order; a gate's target is a position in this list.
+    const iDynArray<iGate*>& Gates() const { return m_gates; }
+    iGate* FindGate(const iPoint& cell) const;
+
     // Map objects: the lists and the object layer change together.
     void AddMapItem(iMapItem* item);
     void RemoveMapItem(iMapItem* item);
@@ -178,6 +191,12 @@ private:
     bool ReadMapEvents(iDynBuffer& body, const iRecordContext& context);
     bool ReadMonsters(iDynBuffer& body, const iRecordContext& context);
     bool ReadHeroes(iDynBuffer& body, const iRecordContext& context, bool onMap);
+    bool ReadConstructions(iDynBuffer& body, const iRecordContext& context);
+    // Every cell the construction covers on the map is free.
+    bool IsFreeFor(const iMapCnst& construction, const iObjTemplate& tmpl) const;
+    void PlaceConstruction(iMapCnst* construction, const iObjTemplate& tmpl);
+    bool LinkGates();
+    bool WriteConstructions(iDynBuffer& body) const;
     bool WriteHeroes(iDynBuffer& body) const;
     bool ReadPlayers(const iMapInfo& info);
     bool ReadPlayerBlocks(iDynBuffer& body);
@@ -188,12 +207,15 @@ private:
 
     iGameData& m_data;
     iObjList<iPlayer> m_players;
+    iObjList<iVisitable> m_visitables;
+    iObjList<iOwnable> m_ownables;
     iObjList<iMapItem> m_mapItems;
     iObjList<iMapEvent> m_mapEvents;
     iObjList<iMapMonster> m_monsters;
     int32_t m_day = 1;
     iGrid2D<iRootObj*> m_objLayer;
     iGrid2D<int8_t> m_passMap;
+    iDynArray<iGate*> m_gates;
     iTimedEventList m_timedEvents;
     uint32_t m_random = 1;
     iWeekInfo m_week;

@@ -10,6 +10,7 @@
 #include "world/GameTables.h"
 #include "world/iGameData.h"
 #include "world/iHero.h"
+#include "world/iVisitTemplate.h"
 
 #include <algorithm>
 
@@ -221,18 +222,69 @@ iRecordContext iGameWorld::MakeRecordContext()
 
 bool iGameWorld::ReadObjectSections(iDynBuffer& body, const iRecordContext& context)
 {
-    // Sections 4 to 6: visitable and ownable constructions, castles.
-    for (int32_t section = 4; section <= 6; ++section) {
-        uint16_t count = 0;
-        if (!body.ReadU16(count) || count != 0) {
-            return false;
-        }
+    // Section 6: castles.
+    uint16_t castles = 0;
+    if (!ReadConstructions(body, context) || !body.ReadU16(castles) || castles != 0) {
+        return false;
     }
     if (!ReadUltimate(body) || !ReadMapItems(body, context) || !ReadMapEvents(body, context) ||
         !ReadMonsters(body, context)) {
         return false;
     }
-    return ReadHeroes(body, context, true) && ReadHeroes(body, context, false);
+    return ReadHeroes(body, context, true) && ReadHeroes(body, context, false) && LinkGates();
+}
+
+// Sections 4 and 5. A construction whose cells another one already covers would be lost from the object
+// layer, so it is rejected.
+bool iGameWorld::ReadConstructions(iDynBuffer& body, const iRecordContext& context)
+{
+    uint16_t count = 0;
+    if (!body.ReadU16(count)) {
+        return false;
+    }
+    for (uint16_t i = 0; i < count; ++i) {
+        std::unique_ptr<iVisitable> visitable = iVisitable::ReadRecord(body, context, m_data);
+        if (!visitable || !IsFreeFor(*visitable, visitable->GetTemplate())) {
+            return false;
+        }
+        AddVisitable(visitable.release());
+    }
+    if (!body.ReadU16(count)) {
+        return false;
+    }
+    for (uint16_t i = 0; i < count; ++i) {
+        std::unique_ptr<iOwnable> ownable = iOwnable::ReadRecord(body, context, m_data);
+        if (!ownable || !IsFreeFor(*ownable, ownable->GetTemplate())) {
+            return false;
+        }
+        AddOwnable(ownable.release());
+    }
+    return true;
+}
+
+// Gates with the same pair number lead to each other: each new gate is paired with the first earlier gate of
+// its number. The computer player marks gates in one byte, so a map has at most 31.
+bool iGameWorld::LinkGates()
+{
+    constexpr uint32_t cMaxGates = 31;
+    for (iVisitable& visitable : m_visitables) {
+        iGate* gate = DynamicCast<iGate>(&visitable);
+        if (!gate) {
+            continue;
+        }
+        const auto& tmpl = static_cast<const iVisitTemplateOf<VK_GATE>&>(gate->GetTemplate());
+        const int32_t position = static_cast<int32_t>(m_gates.GetSize());
+        for (uint32_t i = 0; i < m_gates.GetSize(); ++i) {
+            const auto& other = static_cast<const iVisitTemplateOf<VK_GATE>&>(m_gates[i]->GetTemplate());
+            if (other.params.pair == tmpl.params.pair) {
+                m_gates[i]->SetTarget(position);
+                gate->SetTarget(static_cast<int32_t>(i));
+                break;
+            }
+        }
+        m_gates.PushBack(gate);
+    }
+    return m_gates.GetSize() <= cMaxGates;
 }
 
 // Each record names its hero by template id; that hero leaves the pool, reads the rest and goes to its owner
@@ -379,6 +431,34 @@ bool iGameWorld::WriteMapObjects(iDynBuffer& body) const
     return true;
 }
 
+// Section 4 in list order; section 5 the ownerless constructions first, then each player's.
+bool iGameWorld::WriteConstructions(iDynBuffer& body) const
+{
+    int32_t ownables = OwnerlessOwnables().GetCount();
+    for (const iPlayer& player : Players()) {
+        ownables += player.Ownables().GetCount();
+    }
+    if (Visitables().GetCount() > cMaxSectionCount || ownables > cMaxSectionCount) {
+        return false;
+    }
+    body.WriteValue(static_cast<uint16_t>(Visitables().GetCount()));
+    for (const iVisitable& visitable : Visitables()) {
+        if (!visitable.SaveRecord(body)) {
+            return false;
+        }
+    }
+    body.WriteValue(static_cast<uint16_t>(ownables));
+    for (const iOwnable& ownable : OwnerlessOwnables()) {
+        ownable.SaveRecord(body);
+    }
+    for (const iPlayer& player : Players()) {
+        for (const iOwnable& ownable : player.Ownables()) {
+            ownable.SaveRecord(body);
+        }
+    }
+    return true;
+}
+
 bool iGameWorld::WriteHeroes(iDynBuffer& body) const
 {
     int32_t onMap = 0;
@@ -428,9 +508,10 @@ bool iGameWorld::WriteBody(iDynBuffer& body, bool asMap) const
         body.Write(fog.GetBytes(), fog.GetByteCount(), 1);
     }
 
-    for (int32_t section = 4; section <= 6; ++section) {
-        body.WriteValue(uint16_t{0});
+    if (!WriteConstructions(body)) {
+        return false;
     }
+    body.WriteValue(uint16_t{0}); // castles
     body.WriteValue(m_obeliskCount);
     body.WritePoint(m_ultimateCell);
     // A saved game's cell is placed already: radius 0 keeps it there on reload.

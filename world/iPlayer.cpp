@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player: construction, its heroes.
+// The player: construction, its heroes and constructions.
 #include "world/iPlayer.h"
 
 #include "world/iHero.h"
+#include "world/iOwnable.h"
 
 #include <numeric>
 
@@ -17,6 +18,12 @@ iPlayer::iPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t width, int
 iPlayer::~iPlayer()
 {
     m_heroes.DeleteAll();
+    m_ownables.DeleteAll();
+}
+
+void iPlayer::AddOwnable(iOwnable* ownable)
+{
+    m_ownables.PushBack(ownable);
 }
 
 void iPlayer::AddHero(iHero* hero)

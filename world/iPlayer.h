@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class iHero;
+class iOwnable;
 
 inline constexpr int32_t PUZZLE_PIECES = 45;
 inline constexpr uint8_t cLastPuzzlePiece = 22; // the piece over the artifact's cell is revealed last
@@ -26,7 +27,7 @@ class iPlayer : public iListNode
 public:
     // nation 1 to 6; the fog is sized to the map.
     iPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t width, int32_t height);
-    // The player's heroes go with it.
+    // The player's heroes and constructions go with it.
     virtual ~iPlayer();
     iPlayer(const iPlayer&) = delete;
     iPlayer& operator=(const iPlayer&) = delete;
@@ -54,6 +55,10 @@ public:
     // The first hero of that template id becomes current; nothing when none has it.
     void SelectHeroById(uint16_t id);
 
+    // Captured constructions, which the player owns.
+    iObjList<iOwnable>& Ownables() const { return const_cast<iPlayer*>(this)->m_ownables; }
+    void AddOwnable(iOwnable* ownable);
+
     uint8_t GetKeyMask() const { return m_keyMask; }
     void SetKeyMask(uint8_t mask) { m_keyMask = mask; }
 
@@ -64,6 +69,7 @@ public:
     void SetPuzzleOrder(const std::array<uint8_t, PUZZLE_PIECES>& order) { m_puzzle = order; }
 
 private:
+    iObjList<iOwnable> m_ownables;
     iObjList<iHero> m_heroes;
     iHero* m_curHero = nullptr;
     iResourceSet m_resources;

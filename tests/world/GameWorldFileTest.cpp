@@ -4,8 +4,10 @@
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
 #include "world/GameTables.h"
-#include "world/iHero.h"
 #include "world/iGameWorld.h"
+#include "world/iHero.h"
+#include "world/iOwnTemplate.h"
+#include "world/iVisitTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -341,6 +343,61 @@ TEST(GameWorldFile, HeroRecordsThatNameNoPoolHeroAreRejected)
         EXPECT_EQ(error, MapError::Section);
         EXPECT_EQ(BuiltGameData().GetHeroPool().GetSize(), BuiltGameData().HeroTemplateCount());
     }
+}
+
+iVisitable* PutVisitable(iGameWorld& world, uint16_t tmpl, const iPoint& cell)
+{
+    iVisitable* visitable = BuiltGameData().GetVisitTemplate(tmpl)->CreateInstance(cell).release();
+    world.AddVisitable(visitable);
+    return visitable;
+}
+
+iOwnable* PutOwnable(iGameWorld& world, uint16_t tmpl, const iPoint& cell, iPlayer* owner)
+{
+    iOwnable* ownable = BuiltGameData().GetOwnTemplate(tmpl)->CreateInstance(cell).release();
+    ownable->SetOwner(owner);
+    ownable->Guards().SetStack(0, 3, 9);
+    world.AddOwnable(ownable);
+    return ownable;
+}
+
+TEST(GameWorldFile, ConstructionsRoundTripWithOwnersGatesAndVisitingHeroes)
+{
+    constexpr uint16_t cGatePair0 = 26;
+    constexpr uint16_t cStables = 2;
+    iGameWorld world(BuiltGameData());
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
+    iPlayer* human = world.Players().First();
+    PutVisitable(world, cGatePair0, {2, 5});
+    iVisitable* stables = PutVisitable(world, cStables, {5, 2});
+    PutVisitable(world, cGatePair0, {9, 5});
+    PutOwnable(world, 0, {6, 7}, human);
+    PutOwnable(world, 0, {10, 7}, nullptr);
+    PutHero(world, human, 4, {5, 2});
+    EXPECT_EQ(human->Heroes().First()->GetStandingIn(), stables);
+    const std::vector<uint8_t> first = Saved(world);
+
+    iGameWorld reloaded(BuiltGameData());
+    reloaded.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(reloaded, first, false));
+    ASSERT_EQ(reloaded.Visitables().GetCount(), 3);
+    ASSERT_EQ(reloaded.Gates().GetSize(), 2u);
+    EXPECT_EQ(reloaded.Gates()[0]->GetTarget(), 1);
+    EXPECT_EQ(reloaded.Gates()[1]->GetTarget(), 0);
+    EXPECT_EQ(reloaded.FindGate({9, 5}), reloaded.Gates()[1]);
+    EXPECT_EQ(reloaded.FindGate({5, 2}), nullptr);
+    const iPlayer* owner = reloaded.Players().First();
+    ASSERT_EQ(owner->Ownables().GetCount(), 1);
+    EXPECT_EQ(owner->Ownables().First()->GetOwner(), owner->GetId());
+    EXPECT_EQ(owner->Ownables().First()->GetGuards()[0], (iArmyStack{3, 9}));
+    EXPECT_EQ(reloaded.OwnerlessOwnables().GetCount(), 1);
+    EXPECT_EQ(reloaded.GetCellObj({10, 7}), reloaded.OwnerlessOwnables().First());
+    // The hero hides the stables on the object layer and remembers them.
+    const iHero* hero = owner->Heroes().First();
+    EXPECT_EQ(reloaded.GetCellObj({5, 2}), hero);
+    EXPECT_EQ(hero->GetStandingIn(), (++reloaded.Visitables().Begin()).Get());
+    EXPECT_EQ(Saved(reloaded), first);
 }
 
 TEST(GameWorldFile, OnlyTheFirstEventOfACellIsAsked)
