@@ -14,3 +14,5 @@ grep -q "cannot open" "$out/err"
 if "$TARNWICK_TOOLS/fntbuild" "$dejavu" 16 "$out/b.fnt" 2>"$out/err"; then exit 1; fi
 grep -q "fit the line pitch" "$out/err"
 test ! -e "$out/a.fnt" && test ! -e "$out/b.fnt"
+if "$TARNWICK_TOOLS/fntbuild" "$dejavu" 9 "$out/missing/c.fnt" 2>"$out/err"; then exit 1; fi
+grep -q "cannot write" "$out/err"

@@ -33,4 +33,9 @@ fail '{"sounds": [{"id": 2, "layers": [{"file": "sounds/button.wav"}]}]}' "bad i
 fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/missing.wav"}]}]}' "sound 0: cannot read WAV"
 fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav"}], "start": 9}]}' "sound 0: sound is empty"
 fail '{"sounds": [' "parse"
+# A file it cannot write fails the build.
+if "$tool" "$work/good.json" "$sources" "$work/missing/game.sfx" 2> "$work/err"; then
+    echo "reported success for a file it could not write"; exit 1
+fi
+grep -q "cannot write" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
 echo "sfxbuild ok"

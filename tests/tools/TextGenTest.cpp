@@ -30,13 +30,14 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // Writes the list, runs the generator on it and answers its exit status and messages.
-    RunResult Run(const std::string& list)
+    RunResult Run(const std::string& list) { return Run(list, Out()); }
+    RunResult Run(const std::string& list, const std::filesystem::path& out)
     {
         const std::filesystem::path in = dir_ / "texts.txt";
         std::ofstream(in, std::ios::binary) << list;
-        std::filesystem::remove(Out());
+        std::filesystem::remove(out);
         const std::string command =
-            std::string(TARNWICK_TOOLS_DIR "/txtgen ") + in.string() + " " + Out().string() + " 2>&1";
+            std::string(TARNWICK_TOOLS_DIR "/txtgen ") + in.string() + " " + out.string() + " 2>&1";
         RunResult result{-1, ""};
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) {
@@ -76,6 +77,14 @@ TEST_F(TextGen, WritesATableOfAValidList)
     const std::string source((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
     EXPECT_NE(source.find("u\"Quote \\\" and backslash \\\\ and \\u0416\","), std::string::npos) << source;
     EXPECT_NE(source.find("u\"text 1469\","), std::string::npos);
+}
+
+TEST_F(TextGen, ReportsATableItCannotWrite)
+{
+    const RunResult r = Run(FullList("0005\tfine"), dir_ / "missing" / "table.cpp");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("table.cpp: cannot write"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
 }
 
 TEST_F(TextGen, RejectsFaultyLists)
