@@ -32,6 +32,8 @@ fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav"}]}, {"id": 0
 fail '{"sounds": [{"id": 2, "layers": [{"file": "sounds/button.wav"}]}]}' "bad id 2"
 fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/missing.wav"}]}]}' "sound 0: cannot read WAV"
 fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav"}], "start": 9}]}' "sound 0: sound is empty"
+fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav", "offset": -1}]}]}' "sound 0: a layer needs"
+fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav", "speed": 0}]}]}' "sound 0: a layer needs"
 fail '{"sounds": [' "parse"
 # A file it cannot write fails the build.
 if "$tool" "$work/good.json" "$sources" "$work/missing/game.sfx" 2> "$work/err"; then

@@ -33,10 +33,14 @@ std::vector<float> MixLayers(const json& sound, const std::string& root, std::ma
         if (found == cache.end()) {
             found = cache.emplace(file, ReadSoundSource(root + "/" + file)).first;
         }
+        const double speed = layer.value("speed", 1.0);
+        const double offset = layer.value("offset", 0.0);
+        if (!(speed > 0) || !(offset >= 0)) {
+            throw std::runtime_error("a layer needs a speed above 0 and an offset of 0 or more");
+        }
         const SoundSource& source = found->second;
-        const std::vector<float> resampled = ResampleToGameRate(source.samples, source.rate, layer.value("speed", 1.0));
-        const size_t offset = size_t(layer.value("offset", 0.0) * kGameRate);
-        AddLayer(mix, resampled, layer.value("gain", 1.0), offset);
+        const std::vector<float> resampled = ResampleToGameRate(source.samples, source.rate, speed);
+        AddLayer(mix, resampled, layer.value("gain", 1.0), size_t(offset * kGameRate));
     }
     return mix;
 }
