@@ -64,8 +64,9 @@ public:
     uint32_t PendingTimers() const { return m_timers.GetSize(); }
 
     // Takes a widget off the screen at once (out of its parent, the popup slot or the main view; hidden,
-    // its timers removed) and deletes it when no event, timer or paint handler is running any more, so a
-    // handler may close or replace the very widget whose code called it.
+    // its timers removed) and deletes it once the outermost call of this manager into widget code (input,
+    // timers, composing) has returned, so a handler may close or replace the very widget whose code called
+    // it. Code the game runs outside those calls (its Process chain) defers its own deletions.
     void DeleteLater(iWidget* widget);
 
     void Dispatch(const iInputEvent& event) override;
