@@ -95,8 +95,9 @@ public:
     // Saves to the path through the safe writer: the old file stays unless the whole new one was written.
     bool SaveFile(const iString& path) const;
     MapError GetLoadError() const { return m_loadError; }
-    // The body alone. As a map's body (the map compiler's), the players' puzzle orders are left to be drawn
-    // and no fog is stored. False when a section holds more than the format can carry.
+    // The body alone. As a map's body (the map compiler's), the players' puzzle orders and the contents of
+    // the visitable constructions are left to be drawn at load, and no fog is stored. False when a section
+    // holds more than the format can carry.
     bool WriteBody(iDynBuffer& body, bool asMap = false) const;
 
     void SetClock(iWorldClock clock) { m_clock = std::move(clock); }
@@ -196,7 +197,7 @@ private:
     bool IsFreeFor(const iMapCnst& construction, const iObjTemplate& tmpl) const;
     void PlaceConstruction(iMapCnst* construction, const iObjTemplate& tmpl);
     bool LinkGates();
-    bool WriteConstructions(iDynBuffer& body) const;
+    bool WriteConstructions(iDynBuffer& body, bool asMap) const;
     bool WriteHeroes(iDynBuffer& body) const;
     bool ReadPlayers(const iMapInfo& info);
     bool ReadPlayerBlocks(iDynBuffer& body);

@@ -432,7 +432,7 @@ bool iGameWorld::WriteMapObjects(iDynBuffer& body) const
 }
 
 // Section 4 in list order; section 5 the ownerless constructions first, then each player's.
-bool iGameWorld::WriteConstructions(iDynBuffer& body) const
+bool iGameWorld::WriteConstructions(iDynBuffer& body, bool asMap) const
 {
     int32_t ownables = OwnerlessOwnables().GetCount();
     for (const iPlayer& player : Players()) {
@@ -443,7 +443,9 @@ bool iGameWorld::WriteConstructions(iDynBuffer& body) const
     }
     body.WriteValue(static_cast<uint16_t>(Visitables().GetCount()));
     for (const iVisitable& visitable : Visitables()) {
-        if (!visitable.SaveRecord(body)) {
+        if (asMap) {
+            visitable.SaveMapRecord(body);
+        } else if (!visitable.SaveRecord(body)) {
             return false;
         }
     }
@@ -508,7 +510,7 @@ bool iGameWorld::WriteBody(iDynBuffer& body, bool asMap) const
         body.Write(fog.GetBytes(), fog.GetByteCount(), 1);
     }
 
-    if (!WriteConstructions(body)) {
+    if (!WriteConstructions(body, asMap)) {
         return false;
     }
     body.WriteValue(uint16_t{0}); // castles

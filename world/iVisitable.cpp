@@ -77,6 +77,16 @@ bool iVisitable::Load(iDynBuffer& stream, const iRecordContext& context)
     return LoadState(stream, context);
 }
 
+void iVisitable::SaveMapRecord(iDynBuffer& stream) const
+{
+    stream.WriteValue(m_template->GetIndex());
+    stream.WritePoint(GetPos());
+    WriteArmy(stream, m_guards);
+    stream.WriteString(m_message);
+    WriteVisitorList(stream, {});
+    stream.WriteValue(uint8_t{0});
+}
+
 bool iVisitable::SaveRecord(iDynBuffer& stream) const
 {
     stream.WriteValue(m_template->GetIndex());

@@ -42,6 +42,8 @@ public:
     // The whole record of the body section: template index, position, then Save. ReadRecord makes the object
     // through its template's factory; null on a short or hostile record.
     bool SaveRecord(iDynBuffer& stream) const;
+    // The record as a map stores it: no visitors and the kind's contents left to be drawn at load (marker 0).
+    void SaveMapRecord(iDynBuffer& stream) const;
     static std::unique_ptr<iVisitable> ReadRecord(iDynBuffer& stream, const iRecordContext& context,
                                                   const iGameData& data);
 

@@ -3,7 +3,7 @@
 # The map compiler: a small source builds a map; bad sources fail with a message and write nothing.
 set -euo pipefail
 tool="$TARNWICK_TOOLS/mapcompiler"
-gamedata="$TARNWICK_SOURCE/content/gamedata"
+gamedata="$TARNWICK_SOURCE/content/gamedata $TARNWICK_BIN/Data/objects.dat"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -15,20 +15,28 @@ source() {
 JSON
 }
 land='"gggg", "gddg", "gggg"'
+big='"ggggggg", "ggggggg", "ggggggg", "ggggggg"'
 two='{"colour": "red", "nation": "tower", "control": "any"}, {"colour": "cyan", "nation": "random", "control": "computer"}'
 
-source good "$two" "$land" ', "ultimate": {"cell": [1, 1], "radius": 2},
+source good "$two" "$big" ', "ultimate": {"cell": [5, 0], "radius": 2},
   "decorations": [{"avatar": "pine-forest", "cells": [[0, 0]]}], "paths": [{"kind": "dirt road", "path": [[0, 1], [2, 1]]}],
   "items": [{"kind": "artifact", "artifact": "random", "value": 2, "at": [2, 0]}],
-  "monsters": [{"creature": "Wolf", "count": 0, "at": [1, 1], "disposition": "hostile"}],
-  "events": [{"at": [2, 1], "players": ["red"], "message": "Hello", "rewards": [{"type": "experience", "amount": 100}]}],
-  "timed events": [{"day": 2, "every": 7, "resources": {"gold": 500}}]'
-"$tool" "$gamedata" "$work" "$work/good.json"
+  "monsters": [{"creature": "Wolf", "count": 0, "at": [5, 2], "disposition": "hostile"}],
+  "events": [{"at": [3, 2], "players": ["red"], "message": "Hello", "rewards": [{"type": "experience", "amount": 100}]}],
+  "timed events": [{"day": 2, "every": 7, "resources": {"gold": 500}}],
+  "visitables": [{"template": "stables", "at": [2, 1]}], "ownables": [{"template": "sawmill", "at": [4, 1], "owner": "cyan"}],
+  "heroes": [{"hero": "Aldric", "owner": "red", "at": [0, 2]}]'
+"$tool" $gamedata "$work" "$work/good.json"
 [ "$(head -c 4 "$work/good.twm")" = GMAP ] || { echo "no map magic"; exit 1; }
+# The game's loader reads it back, as the dump tool shows.
+TARNWICK_GAMEDATA="$TARNWICK_BIN/Data/objects.dat" "$TARNWICK_TOOLS/gamedump" "$work/good.twm" > "$work/dump"
+for line in 'hero 0 "Aldric" at \[0, 2\]' 'Artifact at \[2, 0\]' 'Wolves at \[5, 2\]' 'timed events: 1' 'map events: 1'; do
+    grep -q "$line" "$work/dump" || { echo "the compiled map lacks: $line"; cat "$work/dump"; exit 1; }
+done
 
 fail() { # name, players, terrain, extra, expected message
     source "$1" "$2" "$3" "${4:-}"
-    if "$tool" "$gamedata" "$work" "$work/$1.json" 2> "$work/err"; then
+    if "$tool" $gamedata "$work" "$work/$1.json" 2> "$work/err"; then
         echo "accepted a bad source: $1"; exit 1
     fi
     grep -q "$5" "$work/err" || { echo "$1: unexpected message: $(cat "$work/err")"; exit 1; }
@@ -51,7 +59,12 @@ fail island "$red" '"ggwgg", "ggwgg", "wwwww", "ggggg"' ', "items": [{"kind": "l
 fail avatar "$red" "$land" ', "decorations": [{"avatar": "palm", "cells": [[0, 0]]}]' 'unknown avatar "palm"'
 fail road "$red" "$land" ', "paths": [{"kind": "dirt road", "path": [[0, 0], [2, 1]]}]' "runs must be straight"
 fail repeat "$red" "$land" ', "timed events": [{"day": 2, "every": 9, "resources": {"gold": 5}}]' "must be 0 (once)"
+fail onepair "$red" "$big" ', "visitables": [{"template": "gate-two-way-0", "at": [2, 1]}]' "gate pair 0 has 1 gates"
+fail covered "$red" "$big" ', "visitables": [{"template": "ruins", "at": [2, 1]}], "items": [{"kind": "lamp", "count": 1, "at": [1, 0]}]' "where no hero can go"
+fail shore "$red" '"wwwgggg", "wwwgggg", "ggggggg", "ggggggg"' ', "ownables": [{"template": "gold-mine", "at": [2, 1]}]' "needs free land at \[2, 1\]"
+fail template "$red" "$big" ', "visitables": [{"template": "castle", "at": [2, 1]}]' 'unknown template "castle"'
+fail stranger "$red" "$big" ', "heroes": [{"hero": "Aldric", "owner": "blue", "at": [2, 1]}]' "player blue is not in the map"
 echo '{"name": ' > "$work/broken.json"
-if "$tool" "$gamedata" "$work" "$work/broken.json" 2> "$work/err"; then echo "accepted broken JSON"; exit 1; fi
+if "$tool" $gamedata "$work" "$work/broken.json" 2> "$work/err"; then echo "accepted broken JSON"; exit 1; fi
 grep -q "parse" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
 echo "mapcompiler ok"

@@ -3,6 +3,7 @@
 #include "WorldTestData.h"
 #include "shell/iDynBuffer.h"
 #include "world/iGameWorld.h"
+#include "world/iHero.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,14 @@ TEST(Scenario, TheFordOfTarnIsASmallMapForOneHumanAndOneComputer)
     EXPECT_EQ(world.MapEvents().GetCount(), 2);
     EXPECT_EQ(world.TimedEvents().GetSize(), 2u);
     EXPECT_EQ(world.GetPathKind(7, 17), 0); // the road over the ford
+    EXPECT_GE(world.Visitables().GetCount(), 10);
+    EXPECT_EQ(world.Gates().GetSize(), 2u);
+    EXPECT_EQ(world.GetObeliskCount(), 2);
+    EXPECT_GE(world.OwnerlessOwnables().GetCount(), 4);
+    for (const iPlayer& player : world.Players()) {
+        EXPECT_EQ(player.Heroes().GetCount(), 1);
+        EXPECT_EQ(player.Ownables().GetCount(), 1);
+    }
 }
 
 } // namespace

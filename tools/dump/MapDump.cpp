@@ -86,10 +86,21 @@ void DumpWorld(const iGameWorld& world, std::ostream& out)
             << (player.GetType() == PT_HUMAN ? "human" : "computer") << ", resources " << Resources(player.Resources())
             << ", keys 0x" << std::hex << int32_t{player.GetKeyMask()} << std::dec << ", obelisks "
             << player.GetObelisksVisited() << "\n";
+        for (const iOwnable& ownable : player.Ownables())
+            out << "  owns " << iString(GameText(ownable.GetTemplate().GetNameText())).ToUtf8() << " at "
+                << Cell(ownable.GetPos()) << "\n";
         for (const iHero& hero : player.Heroes())
             out << "  hero " << hero.GetId() << " " << Utf8(hero.GetName()) << " at " << Cell(hero.GetPos())
                 << ", level " << hero.GetLevel() << (&hero == player.GetCurHero() ? " (selected)" : "") << "\n";
     }
+    out << "visitables: " << world.Visitables().GetCount() << ", gates " << world.Gates().GetSize() << "\n";
+    for (const iVisitable& visitable : world.Visitables())
+        out << "  " << iString(GameText(visitable.GetTemplate().GetNameText())).ToUtf8() << " at "
+            << Cell(visitable.GetPos()) << "\n";
+    out << "ownerless ownables: " << world.OwnerlessOwnables().GetCount() << "\n";
+    for (const iOwnable& ownable : world.OwnerlessOwnables())
+        out << "  " << iString(GameText(ownable.GetTemplate().GetNameText())).ToUtf8() << " at "
+            << Cell(ownable.GetPos()) << "\n";
     out << "timed events: " << world.TimedEvents().GetSize() << "\n";
     for (const iTimedEvent& event : world.TimedEvents())
         out << "  " << Utf8(event.name) << ": day " << event.firstDay << ", repeat " << event.repeat << ", players 0x"

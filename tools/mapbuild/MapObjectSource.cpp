@@ -5,9 +5,14 @@
 #include "shell/iTextMgr.h"
 #include "tools/mapbuild/SourceFields.h"
 #include "world/GameTables.h"
+#include "world/iGameData.h"
 #include "world/iGameWorld.h"
+#include "world/iHero.h"
+#include "world/iOwnTemplate.h"
+#include "world/iVisitTemplate.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 
 using nlohmann::json;
@@ -137,6 +142,15 @@ std::unique_ptr<iMapItem> MakeItem(const json& entry, const GameDataNames& names
 }
 
 // Every object cell can be reached from the first one, stepping to any of the eight neighbours.
+iPlayer* PlayerOf(iGameWorld& world, const std::string& colour, const std::string& what)
+{
+    iPlayer* player = world.FindPlayer(IndexOf(cColours, colour, what + " owner"));
+    if (!player) {
+        Fail(what + ": player " + colour + " is not in the map");
+    }
+    return player;
+}
+
 void CheckReachable(const iGameWorld& world, const std::vector<iPoint>& cells, const iGrid2D<uint8_t>& blocked)
 {
     if (cells.empty()) {
@@ -168,11 +182,90 @@ void CheckReachable(const iGameWorld& world, const std::vector<iPoint>& cells, c
     }
 }
 
+uint16_t TemplateIndex(const std::map<std::string, uint16_t>& ids, const std::string& id, const char* what)
+{
+    const auto it = ids.find(id);
+    if (it == ids.end()) {
+        Fail(std::string(what) + ": unknown template \"" + id + "\"");
+    }
+    return it->second;
+}
+
+std::string At(const std::string& what, const iPoint& cell)
+{
+    return what + " at [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+}
+
+// A construction covers its template's cells, all on land nobody else takes; its own cell is the entrance,
+// the others are closed to heroes.
+void CoverCells(const iGameWorld& world, const iObjTemplate& tmpl, const iPoint& at, const std::string& what,
+                iGrid2D<uint8_t>& blocked)
+{
+    for (const iCellOffset& offset : tmpl.GetCoveredCells()) {
+        const iPoint cell{at.x + offset.dx, at.y + offset.dy};
+        if (!blocked.IsValidPos(cell.x, cell.y) || blocked.At(cell.x, cell.y) || world.GetCellObj(cell) != nullptr) {
+            Fail(At(what, at) + " needs free land at [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]");
+        }
+    }
+    for (const iCellOffset& offset : tmpl.GetCoveredCells()) {
+        if (offset.dx != 0 || offset.dy != 0) {
+            blocked.At(at.x + offset.dx, at.y + offset.dy) = 1;
+        }
+    }
+}
+
+// Each pair number names two gates, the two ends of one way.
+void CheckGatePairs(iGameWorld& world)
+{
+    std::map<int32_t, int32_t> pairs;
+    for (const iVisitable& visitable : world.Visitables()) {
+        if (visitable.GetTemplate().GetKind() == VK_GATE) {
+            ++pairs[static_cast<const iVisitTemplateOf<VK_GATE>&>(visitable.GetTemplate()).params.pair];
+        }
+    }
+    for (const auto& [pair, count] : pairs) {
+        if (count != 2) {
+            Fail("gate pair " + std::to_string(pair) + " has " + std::to_string(count) + " gates, not 2");
+        }
+    }
+}
+
 } // namespace
 
-void CompileObjects(const json& source, const GameDataNames& names, iGameWorld& world, const iGrid2D<uint8_t>& blocked)
+void CompileObjects(const json& source, const GameDataNames& names, iGameData& data, iGameWorld& world,
+                    iGrid2D<uint8_t>& blocked)
 {
     std::vector<iPoint> cells;
+    // Constructions first: their closed cells decide where the other objects can stand.
+    for (const json& entry : source.value("visitables", json::array())) {
+        const std::string id = Text(entry, "template");
+        const iVisitTemplate* tmpl = data.GetVisitTemplate(TemplateIndex(names.visitables, id, "visitable"));
+        const iPoint at = Cell(Member(entry, "at"), "visitable " + id, world.GetWidth(), world.GetHeight());
+        CoverCells(world, *tmpl, at, "visitable " + id, blocked);
+        std::unique_ptr<iVisitable> visitable = tmpl->CreateInstance(at);
+        ReadGuards(entry, visitable->Guards());
+        world.AddVisitable(visitable.release());
+        cells.push_back(at);
+    }
+    CheckGatePairs(world);
+    uint16_t obelisks = 0;
+    for (const iVisitable& visitable : world.Visitables()) {
+        obelisks += visitable.GetTemplate().GetKind() == VK_OBELISK;
+    }
+    world.SetObeliskCount(obelisks);
+    for (const json& entry : source.value("ownables", json::array())) {
+        const std::string id = Text(entry, "template");
+        const iOwnTemplate* tmpl = data.GetOwnTemplate(TemplateIndex(names.ownables, id, "ownable"));
+        const iPoint at = Cell(Member(entry, "at"), "ownable " + id, world.GetWidth(), world.GetHeight());
+        CoverCells(world, *tmpl, at, "ownable " + id, blocked);
+        std::unique_ptr<iOwnable> ownable = tmpl->CreateInstance(at);
+        if (entry.contains("owner")) {
+            ownable->SetOwner(PlayerOf(world, Text(entry, "owner"), At("ownable " + id, at)));
+        }
+        ReadGuards(entry, ownable->Guards());
+        world.AddOwnable(ownable.release());
+        cells.push_back(at);
+    }
     // The cell of a new object: on the map, enterable and not taken.
     const auto place = [&](const json& entry, const std::string& what, bool onLayer) {
         const iPoint at = Cell(Member(entry, "at"), what, world.GetWidth(), world.GetHeight());
@@ -204,6 +297,32 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameWorld& 
                                         entry.value("grows", true) == false);
         monster->SetMessage(GameString(entry, "message"));
         world.AddMonster(monster);
+    }
+    for (const json& entry : source.value("heroes", json::array())) {
+        const std::string name = Text(entry, "hero");
+        const iHeroTemplate* tmpl = nullptr;
+        for (uint32_t i = 0; i < data.HeroTemplateCount() && !tmpl; ++i) {
+            if (iString(GameText(data.GetHeroTemplate(i)->nameText)).ToUtf8() == name) {
+                tmpl = data.GetHeroTemplate(i);
+            }
+        }
+        if (!tmpl) {
+            Fail("unknown hero \"" + name + "\"");
+        }
+        for (const iPlayer& player : world.Players()) {
+            for (const iHero& hero : player.Heroes()) {
+                if (&hero.GetTemplate() == tmpl) {
+                    Fail("hero " + name + " is placed twice");
+                }
+            }
+        }
+        const iPoint at = place(entry, "hero " + name, true);
+        iPlayer* owner = PlayerOf(world, Text(entry, "owner"), At("hero " + name, at));
+        auto* hero = new iHero(*tmpl, world.Random());
+        // Facing 0 to 7; bit 7 set leaves it to chance.
+        hero->Place(owner, at, static_cast<uint8_t>(OptionalInteger(entry, "facing", 0, 7, 0x80)), world.Random());
+        owner->AddHero(hero);
+        world.PlaceHero(hero, at);
     }
     for (const json& entry : source.value("events", json::array())) {
         auto* event = new iMapEvent(place(entry, "event", false));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Compiling the objects of a scenario source: pick-up items, monsters, map events and timed events.
+// Compiling the objects of a scenario source: constructions, heroes, pick-up items, monsters and events.
 #pragma once
 
 #include "shell/iGrid2D.h"
@@ -7,10 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+class iGameData;
 class iGameWorld;
 
 // Adds the source's objects to the world. Every object must stand on a cell that a hero can enter, one object
-// to a cell, and all of them must be reachable from each other over such cells (blocked: 1 where a hero
-// cannot go). Throws MapSourceError.
-void CompileObjects(const nlohmann::json& source, const GameDataNames& names, iGameWorld& world,
-                    const iGrid2D<uint8_t>& blocked);
+// to a cell; constructions cover only land that nothing else takes, and their entrances, like every other
+// object, must be reachable from the first object over free land (blocked: 1 where a hero cannot go). Gates
+// come in pairs. Throws MapSourceError.
+void CompileObjects(const nlohmann::json& source, const GameDataNames& names, iGameData& data, iGameWorld& world,
+                    iGrid2D<uint8_t>& blocked);

@@ -11,6 +11,7 @@
 #include "world/iMapInfo.h"
 
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 using nlohmann::json;
@@ -185,10 +186,18 @@ GameDataNames GameDataNames::Read(const std::string& folder)
         const int32_t text = Integer(Member(artifact, "name"), "artifact name", 0, TEXT_COUNT - 1);
         names.artifacts.emplace(iString(GameText(text)).ToUtf8(), index++);
     }
+    for (const auto& [file, list, ids] : {std::tuple{"/visitables.json", "templates", &names.visitables},
+                                          std::tuple{"/ownables.json", "templates", &names.ownables}}) {
+        const json templates = ReadJson(folder + file);
+        index = 0;
+        for (const json& entry : Member(templates, list)) {
+            ids->emplace(Text(entry, "id"), index++);
+        }
+    }
     return names;
 }
 
-void CompileMap(const json& source, const GameDataNames& names, iDynBuffer& image)
+void CompileMap(const json& source, const GameDataNames& names, iGameData& data, iDynBuffer& image)
 {
     iMapInfo info;
     info.kind = MAP_KIND_MAP;
@@ -207,8 +216,7 @@ void CompileMap(const json& source, const GameDataNames& names, iDynBuffer& imag
     info.sizeClass = SizeClass(info.width, info.height);
     ReadPlayers(Member(source, "players"), info);
 
-    // The world the body is written from; objects need nothing of the game data to be written.
-    iGameData data;
+    // The world the body is written from, with the game data's templates and heroes.
     iGameWorld world(data);
     world.InitMap(info.width, info.height);
     iGrid2D<uint8_t> blocked;
@@ -243,7 +251,7 @@ void CompileMap(const json& source, const GameDataNames& names, iDynBuffer& imag
         world.SetUltimateArea(cell, static_cast<uint8_t>(OptionalInteger(u, "radius", 0, 255, 0)));
     }
 
-    CompileObjects(source, names, world, blocked);
+    CompileObjects(source, names, data, world, blocked);
 
     iDynBuffer body;
     if (!world.WriteBody(body, true) || !PackMapImage(info, body, image)) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class iDynBuffer;
+class iGameData;
 
 // A fault in a map source, with the place it was found.
 class MapSourceError : public std::runtime_error
@@ -30,11 +31,14 @@ struct GameDataNames
     };
     std::map<std::string, Avatar> avatars;
     std::map<std::string, uint16_t> paths;
-    std::map<std::string, uint16_t> artifacts; // by the artifact's name in the game texts
+    std::map<std::string, uint16_t> artifacts;  // by the artifact's name in the game texts
+    std::map<std::string, uint16_t> visitables; // template ids
+    std::map<std::string, uint16_t> ownables;
 
-    // Reads avatars.json, paths.json and artifacts.json of the folder; throws MapSourceError.
+    // Reads the ids and names of the folder's sources; throws MapSourceError.
     static GameDataNames Read(const std::string& folder);
 };
 
-// Compiles one source into the whole map file (header and packed, enciphered body); throws MapSourceError.
-void CompileMap(const nlohmann::json& source, const GameDataNames& names, iDynBuffer& image);
+// Compiles one source into the whole map file (header and packed, enciphered body) against the built game
+// data; throws MapSourceError.
+void CompileMap(const nlohmann::json& source, const GameDataNames& names, iGameData& data, iDynBuffer& image);

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// mapcompiler: compiles scenario sources into map files; usage: mapcompiler GAMEDATA_DIR OUT_DIR SOURCE.json...
+// mapcompiler: compiles scenario sources into map files.
+// usage: mapcompiler GAMEDATA_DIR OBJECTS_DAT OUT_DIR SOURCE.json...
 #include "tools/mapbuild/MapSource.h"
 
 #include "shell/iDynBuffer.h"
+#include "world/iGameData.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <vector>
 
 namespace {
 
-bool Build(const std::filesystem::path& source, const GameDataNames& names, const std::filesystem::path& outDir)
+bool Build(const std::filesystem::path& source, const GameDataNames& names, iGameData& data,
+           const std::filesystem::path& outDir)
 {
     try {
         std::ifstream in(source);
@@ -21,7 +26,7 @@ bool Build(const std::filesystem::path& source, const GameDataNames& names, cons
         }
         const nlohmann::json json = nlohmann::json::parse(in);
         iDynBuffer image;
-        CompileMap(json, names, image);
+        CompileMap(json, names, data, image);
         const std::filesystem::path target = outDir / source.stem().replace_extension(".twm");
         const std::filesystem::path temp = target.string() + ".part";
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -42,8 +47,8 @@ bool Build(const std::filesystem::path& source, const GameDataNames& names, cons
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::cerr << "usage: mapcompiler GAMEDATA_DIR OUT_DIR SOURCE.json...\n";
+    if (argc < 5) {
+        std::cerr << "usage: mapcompiler GAMEDATA_DIR OBJECTS_DAT OUT_DIR SOURCE.json...\n";
         return 2;
     }
     GameDataNames names;
@@ -53,9 +58,17 @@ int main(int argc, char** argv)
         std::cerr << "mapcompiler: " << argv[1] << ": " << e.what() << "\n";
         return 1;
     }
+    iGameData data;
+    std::ifstream in(argv[2], std::ios::binary);
+    const std::vector<uint8_t> image{std::istreambuf_iterator<char>(in), {}};
+    if (const GameDataError error = data.LoadImage(image.data(), uint32_t(image.size()));
+        error != GameDataError::None) {
+        std::cerr << "mapcompiler: " << argv[2] << ": " << GameDataErrorText(error) << "\n";
+        return 1;
+    }
     bool ok = true;
-    for (int i = 3; i < argc; ++i) {
-        ok = Build(argv[i], names, argv[2]) && ok;
+    for (int i = 4; i < argc; ++i) {
+        ok = Build(argv[i], names, data, argv[3]) && ok;
     }
     return ok ? 0 : 1;
 }
