@@ -117,6 +117,14 @@ TEST_F(ObjBuild, BrokenContentIsRejectedWithFileAndEntry)
         {"ownables.json", [](json& j) { j["templates"][0]["parts"][0][0] = "pine-forest"; },
          "ownables.json: template 0"},
         {"castles.json", [](json& j) { j["templates"].erase(22); }, "castles.json: template"},
+        {"castles.json",
+         [](json& j) {
+             json only = j["templates"][0];
+             only["id"] = "castle-citadel-only";
+             only["variant"] = 6;
+             j["templates"].push_back(only);
+         },
+         "castles.json: template 42: its variant 6 is missing in some nation"},
         {"artifacts.json",
          [](json& j) {
              j["artifacts"][13]["value"] = 4;

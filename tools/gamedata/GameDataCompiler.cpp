@@ -489,7 +489,7 @@ void GameDataCompiler::WriteCastles(iDynBuffer& out)
     std::set<std::string> ids;
     out.WriteValue(SectionCount(ContentContext("castles.json", "templates"), list));
     std::map<int64_t, uint32_t> nationsOfVariant; // bit n: the variant exists in nation n
-    std::map<int64_t, size_t> randomOfVariant;    // a random-nation template of the variant
+    std::map<int64_t, size_t> firstOfVariant;     // the first template of the variant
     for (size_t i = 0; i < list.size(); ++i) {
         const json& c = list[i];
         const ContentContext ctx("castles.json", "template " + std::to_string(i));
@@ -503,11 +503,12 @@ void GameDataCompiler::WriteCastles(iDynBuffer& out)
         out.WriteValue(uint16_t(variant));
         WriteParts(ctx, c, out);
         nationsOfVariant[variant] |= 1u << nation;
-        if (nation == NATION_RANDOM)
-            randomOfVariant.emplace(variant, i);
+        firstOfVariant.emplace(variant, i);
     }
-    for (const auto& [variant, index] : randomOfVariant)
-        if ((nationsOfVariant[variant] & 0x3F) != 0x3F)
+    // Every variant stands in all six nations: whichever nation a random castle of it draws has its template.
+    constexpr uint32_t cAllNations = (1u << NATION_COUNT) - 1;
+    for (const auto& [variant, index] : firstOfVariant)
+        if ((nationsOfVariant[variant] & cAllNations) != cAllNations)
             ContentContext("castles.json", "template " + std::to_string(index))
                 .Fail("its variant " + std::to_string(variant) + " is missing in some nation");
 }
