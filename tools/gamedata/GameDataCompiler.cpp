@@ -73,11 +73,6 @@ iStatSet ReadStats(const ContentContext& ctx, const json& stats)
     return set;
 }
 
-void WriteName(iDynBuffer& out, uint16_t v)
-{
-    out.WriteValue(v);
-}
-
 // Map sources place templates by these names; each names one template of its file.
 void CheckTemplateId(const ContentContext& ctx, const json& record, std::set<std::string>& ids)
 {
@@ -220,7 +215,7 @@ void GameDataCompiler::WriteAvatars(iDynBuffer& out)
         ctx.AllowKeys(a, {"id", "name", "sound", "sprites", "cells", "flags"});
         if (!m_avatars.emplace(id, uint16_t(i)).second)
             ctx.Fail("the id is used twice");
-        WriteName(out, Text(ctx, a, "name"));
+        out.WriteValue(Text(ctx, a, "name"));
         const int64_t sound = ctx.IntOr(a, "sound", 0, cU16 - 1, cU16);
         if (sound != cU16 && !m_sounds.count(sound))
             ctx.Fail("sound " + std::to_string(sound) + " is not in sounds.json");
@@ -276,7 +271,7 @@ void GameDataCompiler::WriteHeroes(iDynBuffer& out)
         const int64_t portrait = ctx.Int(h, "portrait", 8 * heroClass, 8 * heroClass + 7);
         out.WriteValue(RangeSprite(ctx, "portrait small", portrait));
         out.WriteValue(RangeSprite(ctx, "portrait large", portrait));
-        WriteName(out, Text(ctx, h, "name"));
+        out.WriteValue(Text(ctx, h, "name"));
         WriteStatList(out, h.contains("stats") ? ReadStats(ctx, h.at("stats")) : iStatSet{});
 
         iDynArray<iSecSkill> skills;
@@ -452,10 +447,10 @@ void GameDataCompiler::WriteVisitables(iDynBuffer& out)
         if (texts.size() != 2)
             ctx.Fail("\"texts\" is [first visit, repeat visit]");
         out.WriteValue(uint16_t(kind));
-        WriteName(out, Text(ctx, v, "name"));
+        out.WriteValue(Text(ctx, v, "name"));
         const json pair = {{"first", texts[0]}, {"repeat", texts[1]}};
-        WriteName(out, Text(ctx, pair, "first"));
-        WriteName(out, Text(ctx, pair, "repeat"));
+        out.WriteValue(Text(ctx, pair, "first"));
+        out.WriteValue(Text(ctx, pair, "repeat"));
         WriteVisitParams(ctx, v, kind, out);
         WriteParts(ctx, v, out);
     }
@@ -531,7 +526,7 @@ void GameDataCompiler::WriteArtifacts(iDynBuffer& out)
         const uint16_t description = Text(ctx, a, "description");
         if (name != 776 + i || description != 851 + i)
             ctx.Fail("artifact k is named by text 776 + k and described by text 851 + k");
-        WriteName(out, name);
+        out.WriteValue(name);
         out.WriteValue(int16_t(description));
         out.WriteValue(RangeSprite(ctx, "artifact", ctx.Int(a, "picture", 0, cU16)));
         out.WriteValue(uint16_t(kind));
