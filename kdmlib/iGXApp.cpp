@@ -34,12 +34,7 @@ bool iGXApp::Init(Platform& platform, std::string_view title, iAppSink* sink, ui
     ok = ok && m_input.Init(screen.width, screen.height, handed);
     ok = ok && m_display.Init(*m_mainWnd.GetWindow(), screen, handed);
     if (!ok) {
-        m_display.Close();
-        m_input.Close();
-        m_mainWnd.Destroy();
-        platform.Stop();
-        m_platform = nullptr;
-        m_sink = nullptr;
+        CloseDevices();
         return false;
     }
     if ((flags & kAppSound) != 0 && !m_mixer.Start()) {
@@ -56,14 +51,19 @@ void iGXApp::Close()
         return;
     }
     m_mixer.Stop();
+    CloseDevices();
+    m_views = nullptr;
+    m_initialised = false;
+}
+
+void iGXApp::CloseDevices()
+{
     m_display.Close();
     m_input.Close();
     m_mainWnd.Destroy();
-    m_sink = nullptr;
-    m_views = nullptr;
-    m_initialised = false;
     m_platform->Stop();
     m_platform = nullptr;
+    m_sink = nullptr;
 }
 
 int32_t iGXApp::Run()

@@ -64,6 +64,9 @@ public:
     static int32_t ElapsedToFixed(uint32_t milliseconds);
 
 private:
+    // Closes display, input and window, stops the platform and lets go of the sink.
+    void CloseDevices();
+
     uint32_t m_flags = 0;
     uint32_t m_framePeriod = 30;
     uint32_t m_frameTime = 0;

@@ -67,6 +67,10 @@ bool HeadlessPlatform::Start()
 
 std::unique_ptr<Window> HeadlessPlatform::CreateMainWindow(std::string_view, ScreenSize size)
 {
+    if (m_failWindow) {
+        m_failWindow = false;
+        return nullptr;
+    }
     auto window = std::make_unique<HeadlessWindow>(size);
     m_window = window.get();
     return window;

@@ -78,6 +78,8 @@ public:
     HeadlessWindow* MainWindow() const { return m_window; }
     // Makes the next Start fail, as a system without video would.
     void FailNextStart() { m_failStart = true; }
+    // Makes the next window creation fail.
+    void FailNextWindow() { m_failWindow = true; }
 
 private:
     ManualClock m_clock;
@@ -85,5 +87,6 @@ private:
     HeadlessWindow* m_window = nullptr;
     bool m_started = false;
     bool m_failStart = false;
+    bool m_failWindow = false;
     bool m_screenSaverInhibited = false;
 };

@@ -197,6 +197,23 @@ TEST(AppInit, FailsCleanlyWhenThePlatformCannotStart)
     EXPECT_FALSE(app.Cycle());
 }
 
+TEST(AppInit, UndoesWhatItOpenedWhenTheWindowCannotBeMade)
+{
+    HeadlessPlatform platform;
+    platform.FailNextWindow();
+    RecordingSink sink;
+    iGXApp app;
+    EXPECT_FALSE(app.Init(platform, "Tarnwick", &sink, 30, kAppLandscape));
+    EXPECT_FALSE(app.IsInitialised());
+    EXPECT_FALSE(platform.IsStarted());
+    EXPECT_EQ(app.GetSink(), nullptr);
+    EXPECT_EQ(app.GetMainWnd().GetWindow(), nullptr);
+    EXPECT_FALSE(app.Cycle());
+    // Nothing is left half open: the next start succeeds.
+    EXPECT_TRUE(app.Init(platform, "Tarnwick", &sink, 30, kAppLandscape));
+    EXPECT_TRUE(platform.IsStarted());
+}
+
 TEST(AppInit, HandsTheWideScreenFlagOnWithoutStoringIt)
 {
     HeadlessPlatform platform;
