@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the dump tool on the game data file: readable sections, the body as the game reads it, bad files.
+#include "ToolTestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -16,20 +16,7 @@ const fs::path cBuilt = fs::path(TARNWICK_BUILT_DATA) / "objects.dat";
 
 int RunDump(const std::string& args, std::string& output)
 {
-    output.clear();
-    FILE* pipe = popen((std::string(TARNWICK_TOOLS_DIR "/gamedump ") + args + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buf[512];
-    while (fgets(buf, sizeof buf, pipe))
-        output += buf;
-    return pclose(pipe);
-}
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return RunToolCommand(std::string(TARNWICK_TOOLS_DIR "/gamedump ") + args, output);
 }
 
 class GameDump : public ::testing::Test
@@ -37,10 +24,7 @@ class GameDump : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // One folder per test and process: other builds of the project may run the same test at the same time.
-        m_dir = fs::path(::testing::TempDir()) /
-                ("gamedump-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(getpid()));
+        m_dir = ToolTestFolder("gamedump");
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }
@@ -63,14 +47,14 @@ TEST_F(GameDump, WritesTheDecipheredBody)
     std::string output;
     const fs::path body = m_dir / "body.bin";
     ASSERT_EQ(RunDump(cBuilt.string() + " --body " + body.string(), output), 0) << output;
-    const std::string bytes = ReadAll(body);
+    const std::string bytes = ReadWholeFile(body);
     ASSERT_EQ(bytes.size() + 6, fs::file_size(cBuilt));
     EXPECT_EQ(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8, 105); // the avatar count
 }
 
 TEST_F(GameDump, DamagedAndForeignFilesFail)
 {
-    std::string image = ReadAll(cBuilt);
+    std::string image = ReadWholeFile(cBuilt);
     const fs::path cut = m_dir / "cut.dat";
     std::ofstream(cut, std::ios::binary) << image.substr(0, image.size() / 2);
     std::string output;

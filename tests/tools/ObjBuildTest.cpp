@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the game data compiler: content that breaks a rule stops the build with its file and entry named.
+#include "ToolTestSupport.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -23,9 +23,7 @@ class ObjBuild : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        // One folder per test and process: other builds of the project may run the same test at the same time.
-        m_dir = fs::path(::testing::TempDir()) / ("objbuild-" + name + "-" + std::to_string(getpid()));
+        m_dir = ToolTestFolder("objbuild");
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -42,34 +40,20 @@ protected:
             change(j);
             std::ofstream(content / "gamedata" / file) << j.dump(1);
         }
-        const std::string command =
-            std::string(TARNWICK_TOOLS_DIR "/objbuild ") + content.string() + " " + Out().string() + " 2>&1";
-        output.clear();
         fs::remove(Out());
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return -1;
-        char buf[512];
-        while (fgets(buf, sizeof buf, pipe))
-            output += buf;
-        return pclose(pipe);
+        return RunToolCommand(std::string(TARNWICK_TOOLS_DIR "/objbuild ") + content.string() + " " + Out().string(),
+                              output);
     }
     fs::path Out() const { return m_dir / "objects.dat"; }
 
     fs::path m_dir;
 };
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST_F(ObjBuild, BuildsTheSameFileAsTheBuild)
 {
     std::string output;
     ASSERT_EQ(Run("", nullptr, output), 0) << output;
-    EXPECT_EQ(ReadAll(Out()), ReadAll(fs::path(TARNWICK_BUILT_DATA) / "objects.dat"));
+    EXPECT_EQ(ReadWholeFile(Out()), ReadWholeFile(fs::path(TARNWICK_BUILT_DATA) / "objects.dat"));
 }
 
 struct BrokenContent
