@@ -52,12 +52,8 @@ void iDib::AllocFor(const iSize& size)
 
 void iDib::CopyFrom(const iDib& source)
 {
-    if (&source == this)
-        return;
     m_format = source.m_format;
-    m_width = source.m_width;
-    m_height = source.m_height;
-    m_pixels = source.m_pixels;
+    CopyPixelsFrom(source);
 }
 
 void iDib::CopyRectFrom(const iDib& source, const iRect& rect)
