@@ -34,6 +34,14 @@ constexpr uint32_t cObstacleSize = 10;
 constexpr uint32_t cCreditMinSize = 4;
 constexpr uint32_t cStackSize = 6;
 constexpr uint32_t cBankEntryMinSize = 1 + ARMY_SLOTS * cStackSize + 2;
+// Encoded size of one entry of each inner list.
+constexpr uint32_t cAvatarSpriteSize = 7; // u16 sprite, u8 layer, i16 dx, i16 dy
+constexpr uint32_t cAvatarCellSize = 5;   // u8 value, i16 dx, i16 dy
+constexpr uint32_t cFlagPointSize = 4;
+constexpr uint32_t cStatEntrySize = 4;
+constexpr uint32_t cSkillEntrySize = 2;
+constexpr uint32_t cSpellEntrySize = 2;
+constexpr uint32_t cPlacementSize = 6;
 
 bool CountFits(const iDynBuffer& stream, uint32_t count, uint32_t recordSize)
 {
@@ -69,7 +77,7 @@ bool ReadAvatar(iDynBuffer& stream, iGameData& data)
     iAvatar& avatar = data.AddAvatar(name);
     avatar.ambientSound = sound;
 
-    if (!stream.ReadU8(count) || !CountFits(stream, count, 7))
+    if (!stream.ReadU8(count) || !CountFits(stream, count, cAvatarSpriteSize))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
         iAvatarSprite s{};
@@ -79,7 +87,7 @@ bool ReadAvatar(iDynBuffer& stream, iGameData& data)
         stream.ReadValue(s.dy);
         avatar.sprites.PushBack(s);
     }
-    if (!stream.ReadU8(count) || !CountFits(stream, count, 5))
+    if (!stream.ReadU8(count) || !CountFits(stream, count, cAvatarCellSize))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
         iAvatarCell c{};
@@ -88,7 +96,7 @@ bool ReadAvatar(iDynBuffer& stream, iGameData& data)
         stream.ReadValue(c.dy);
         avatar.cells.PushBack(c);
     }
-    if (!stream.ReadU8(count) || !CountFits(stream, count, 4))
+    if (!stream.ReadU8(count) || !CountFits(stream, count, cFlagPointSize))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
         iAvatarFlagPoint f{};
@@ -260,7 +268,7 @@ bool ReadParamsOfKind(iDynBuffer& stream, iVisitTemplate& tmpl, std::integer_seq
 bool ReadStatList(iDynBuffer& stream, iStatSet& stats)
 {
     uint16_t count = 0;
-    if (!stream.ReadU16(count) || !CountFits(stream, count, 4))
+    if (!stream.ReadU16(count) || !CountFits(stream, count, cStatEntrySize))
         return false;
     if (count != 0)
         stats.Clear();
@@ -279,7 +287,7 @@ bool ReadStatList(iDynBuffer& stream, iStatSet& stats)
 bool ReadSkillList(iDynBuffer& stream, iDynArray<iSecSkill>& skills)
 {
     uint8_t count = 0;
-    if (!stream.ReadU8(count) || count > cMaxHeroSkills || !CountFits(stream, count, 2))
+    if (!stream.ReadU8(count) || count > cMaxHeroSkills || !CountFits(stream, count, cSkillEntrySize))
         return false;
     if (count != 0)
         skills.Clear();
@@ -300,7 +308,7 @@ bool ReadSkillList(iDynBuffer& stream, iDynArray<iSecSkill>& skills)
 bool ReadSpellList(iDynBuffer& stream, iDynArray<uint16_t>& spells)
 {
     uint16_t count = 0;
-    if (!stream.ReadU16(count) || !CountFits(stream, count, 2))
+    if (!stream.ReadU16(count) || !CountFits(stream, count, cSpellEntrySize))
         return false;
     if (count != 0)
         spells.Clear();
@@ -317,7 +325,7 @@ bool ReadSpellList(iDynBuffer& stream, iDynArray<uint16_t>& spells)
 bool ReadPlacements(iDynBuffer& stream, const iGameData& data, iObjTemplate& tmpl)
 {
     uint16_t count = 0;
-    if (!stream.ReadU16(count) || !CountFits(stream, count, 6))
+    if (!stream.ReadU16(count) || !CountFits(stream, count, cPlacementSize))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
         uint16_t avatar = 0;
