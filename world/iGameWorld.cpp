@@ -44,6 +44,7 @@ void iGameWorld::Clear()
     m_gates.Clear();
     m_visitables.DeleteAll();
     m_ownables.DeleteAll();
+    m_castles.DeleteAll();
     m_mapItems.DeleteAll();
     m_monsters.DeleteAll();
     m_mapEvents.DeleteAll();
@@ -195,6 +196,16 @@ void iGameWorld::AddOwnable(iOwnable* ownable)
     PlaceConstruction(ownable, ownable->GetTemplate());
 }
 
+void iGameWorld::AddCastle(iCastle* castle)
+{
+    if (iPlayer* owner = castle->GetOwnerPlayer()) {
+        owner->AddCastle(castle);
+    } else {
+        m_castles.PushBack(castle);
+    }
+    PlaceConstruction(castle, castle->GetTemplate());
+}
+
 iGate* iGameWorld::FindGate(const iPoint& cell) const
 {
     for (iGate* gate : m_gates) {
@@ -207,6 +218,9 @@ iGate* iGameWorld::FindGate(const iPoint& cell) const
 
 iMapCnst* iGameWorld::AsConstruction(iRootObj* obj)
 {
+    if (iCastle* castle = DynamicCast<iCastle>(obj)) {
+        return castle;
+    }
     if (iVisitable* visitable = DynamicCast<iVisitable>(obj)) {
         return visitable;
     }

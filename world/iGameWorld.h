@@ -7,6 +7,7 @@
 #include "kdmlib/iString.h"
 #include "shell/iGrid2D.h"
 #include "shell/iObjList.h"
+#include "world/iCastle.h"
 #include "world/iMapEvent.h"
 #include "world/iMapInfo.h"
 #include "world/iMapItem.h"
@@ -123,6 +124,9 @@ public:
     void AddVisitable(iVisitable* visitable);
     // An ownable with an owner goes to its owner's list, else to the world's ownerless ones.
     void AddOwnable(iOwnable* ownable);
+    // A castle with an owner goes to its owner's list, else to the world's ownerless ones.
+    void AddCastle(iCastle* castle);
+    iObjList<iCastle>& OwnerlessCastles() const { return const_cast<iGameWorld*>(this)->m_castles; }
     iObjList<iVisitable>& Visitables() const { return const_cast<iGameWorld*>(this)->m_visitables; }
     iObjList<iOwnable>& OwnerlessOwnables() const { return const_cast<iGameWorld*>(this)->m_ownables; }
     // The gates in reading order; a gate's target is a position in this list.
@@ -193,11 +197,13 @@ private:
     bool ReadMonsters(iDynBuffer& body, const iRecordContext& context);
     bool ReadHeroes(iDynBuffer& body, const iRecordContext& context, bool onMap);
     bool ReadConstructions(iDynBuffer& body, const iRecordContext& context);
+    bool ReadCastles(iDynBuffer& body, const iRecordContext& context, iDynArray<iCastle*>& castles);
     // Every cell the construction covers on the map is free.
     bool IsFreeFor(const iMapCnst& construction, const iObjTemplate& tmpl) const;
     void PlaceConstruction(iMapCnst* construction, const iObjTemplate& tmpl);
     bool LinkGates();
     bool WriteConstructions(iDynBuffer& body, bool asMap) const;
+    bool WriteCastles(iDynBuffer& body) const;
     bool WriteHeroes(iDynBuffer& body) const;
     bool ReadPlayers(const iMapInfo& info);
     bool ReadPlayerBlocks(iDynBuffer& body);
@@ -210,6 +216,7 @@ private:
     iObjList<iPlayer> m_players;
     iObjList<iVisitable> m_visitables;
     iObjList<iOwnable> m_ownables;
+    iObjList<iCastle> m_castles;
     iObjList<iMapItem> m_mapItems;
     iObjList<iMapEvent> m_mapEvents;
     iObjList<iMapMonster> m_monsters;

@@ -222,16 +222,40 @@ iRecordContext iGameWorld::MakeRecordContext()
 
 bool iGameWorld::ReadObjectSections(iDynBuffer& body, const iRecordContext& context)
 {
-    // Section 6: castles.
-    uint16_t castles = 0;
-    if (!ReadConstructions(body, context) || !body.ReadU16(castles) || castles != 0) {
+    iDynArray<iCastle*> castles;
+    if (!ReadConstructions(body, context) || !ReadCastles(body, context, castles)) {
         return false;
     }
     if (!ReadUltimate(body) || !ReadMapItems(body, context) || !ReadMapEvents(body, context) ||
         !ReadMonsters(body, context)) {
         return false;
     }
-    return ReadHeroes(body, context, true) && ReadHeroes(body, context, false) && LinkGates();
+    if (!ReadHeroes(body, context, true) || !ReadHeroes(body, context, false)) {
+        return false;
+    }
+    // Castles settle once every hero is in place, in reading order.
+    for (iCastle* castle : castles) {
+        castle->Init(m_random);
+    }
+    return LinkGates();
+}
+
+// Section 6.
+bool iGameWorld::ReadCastles(iDynBuffer& body, const iRecordContext& context, iDynArray<iCastle*>& castles)
+{
+    uint16_t count = 0;
+    if (!body.ReadU16(count)) {
+        return false;
+    }
+    for (uint16_t i = 0; i < count; ++i) {
+        std::unique_ptr<iCastle> castle = iCastle::ReadRecord(body, context, m_data);
+        if (!castle || !IsFreeFor(*castle, castle->GetTemplate())) {
+            return false;
+        }
+        castles.PushBack(castle.get());
+        AddCastle(castle.release());
+    }
+    return true;
 }
 
 // Sections 4 and 5. A construction whose cells another one already covers would be lost from the object
@@ -461,6 +485,32 @@ bool iGameWorld::WriteConstructions(iDynBuffer& body, bool asMap) const
     return true;
 }
 
+// The ownerless castles first, then each player's.
+bool iGameWorld::WriteCastles(iDynBuffer& body) const
+{
+    int32_t count = OwnerlessCastles().GetCount();
+    for (const iPlayer& player : Players()) {
+        count += player.Castles().GetCount();
+    }
+    if (count > cMaxSectionCount) {
+        return false;
+    }
+    body.WriteValue(static_cast<uint16_t>(count));
+    for (const iCastle& castle : OwnerlessCastles()) {
+        if (!castle.SaveRecord(body)) {
+            return false;
+        }
+    }
+    for (const iPlayer& player : Players()) {
+        for (const iCastle& castle : player.Castles()) {
+            if (!castle.SaveRecord(body)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool iGameWorld::WriteHeroes(iDynBuffer& body) const
 {
     int32_t onMap = 0;
@@ -513,7 +563,9 @@ bool iGameWorld::WriteBody(iDynBuffer& body, bool asMap) const
     if (!WriteConstructions(body, asMap)) {
         return false;
     }
-    body.WriteValue(uint16_t{0}); // castles
+    if (!WriteCastles(body)) {
+        return false;
+    }
     body.WriteValue(m_obeliskCount);
     body.WritePoint(m_ultimateCell);
     // A saved game's cell is placed already: radius 0 keeps it there on reload.

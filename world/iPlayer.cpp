@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player: construction, its heroes and constructions.
+// The player: construction, its heroes, castles and constructions.
 #include "world/iPlayer.h"
 
+#include "world/iCastle.h"
 #include "world/iHero.h"
 #include "world/iOwnable.h"
 
@@ -19,6 +20,15 @@ iPlayer::~iPlayer()
 {
     m_heroes.DeleteAll();
     m_ownables.DeleteAll();
+    m_castles.DeleteAll();
+}
+
+void iPlayer::AddCastle(iCastle* castle)
+{
+    m_castles.PushBack(castle);
+    if (!m_curCastle) {
+        m_curCastle = castle;
+    }
 }
 
 void iPlayer::AddOwnable(iOwnable* ownable)

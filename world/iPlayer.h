@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+class iCastle;
 class iHero;
 class iOwnable;
 
@@ -27,7 +28,7 @@ class iPlayer : public iListNode
 public:
     // nation 1 to 6; the fog is sized to the map.
     iPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t width, int32_t height);
-    // The player's heroes and constructions go with it.
+    // The player's heroes, castles and constructions go with it.
     virtual ~iPlayer();
     iPlayer(const iPlayer&) = delete;
     iPlayer& operator=(const iPlayer&) = delete;
@@ -55,6 +56,11 @@ public:
     // The first hero of that template id becomes current; nothing when none has it.
     void SelectHeroById(uint16_t id);
 
+    // Castles, which the player owns. A player with castles has a current castle.
+    iObjList<iCastle>& Castles() const { return const_cast<iPlayer*>(this)->m_castles; }
+    iCastle* GetCurCastle() const { return m_curCastle; }
+    void AddCastle(iCastle* castle);
+
     // Captured constructions, which the player owns.
     iObjList<iOwnable>& Ownables() const { return const_cast<iPlayer*>(this)->m_ownables; }
     void AddOwnable(iOwnable* ownable);
@@ -70,6 +76,8 @@ public:
 
 private:
     iObjList<iOwnable> m_ownables;
+    iObjList<iCastle> m_castles;
+    iCastle* m_curCastle = nullptr;
     iObjList<iHero> m_heroes;
     iHero* m_curHero = nullptr;
     iResourceSet m_resources;

@@ -400,6 +400,43 @@ TEST(GameWorldFile, ConstructionsRoundTripWithOwnersGatesAndVisitingHeroes)
     EXPECT_EQ(Saved(reloaded), first);
 }
 
+TEST(GameWorldFile, CastlesRoundTripWithTheirOwnersAndTheHeroesInside)
+{
+    iGameWorld world(BuiltGameData());
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
+    iPlayer* computer = world.Players().Last();
+    auto* owned = new iCastle(*BuiltGameData().GetCastleTemplate(0), {3, 4}, u"Harrowgate", false, BuiltGameData(),
+                              world.Random());
+    owned->SetOwner(computer);
+    owned->Garrison().SetStack(1, 2, 30);
+    world.AddCastle(owned);
+    // As a map's castles are once read: the ownerless one draws its garrison.
+    auto* ownerless =
+        new iCastle(*BuiltGameData().GetCastleTemplate(7), {9, 4}, u"", false, BuiltGameData(), world.Random());
+    ownerless->Init(world.Random());
+    ASSERT_FALSE(ownerless->Garrison().IsEmpty());
+    world.AddCastle(ownerless);
+    PutHero(world, computer, 11, {3, 4});
+    const std::vector<uint8_t> first = Saved(world);
+
+    iGameWorld reloaded(BuiltGameData());
+    reloaded.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(reloaded, first, false));
+    const iPlayer* owner = reloaded.Players().Last();
+    ASSERT_EQ(owner->Castles().GetCount(), 1);
+    const iCastle* castle = owner->Castles().First();
+    EXPECT_EQ(owner->GetCurCastle(), castle);
+    EXPECT_EQ(castle->GetName(), u"Harrowgate");
+    EXPECT_EQ(castle->Garrison()[1], (iArmyStack{2, 30}));
+    EXPECT_EQ(owner->Heroes().First()->GetStandingIn(), castle);
+    EXPECT_EQ(reloaded.GetCellObj({3, 4}), owner->Heroes().First());
+    ASSERT_EQ(reloaded.OwnerlessCastles().GetCount(), 1);
+    EXPECT_FALSE(reloaded.OwnerlessCastles().First()->GetName().Empty());
+    EXPECT_EQ(reloaded.GetCellObj({9, 4}), reloaded.OwnerlessCastles().First());
+    EXPECT_EQ(Saved(reloaded), first);
+}
+
 TEST(GameWorldFile, OnlyTheFirstEventOfACellIsAsked)
 {
     iGameWorld world(BuiltGameData());

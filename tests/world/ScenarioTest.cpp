@@ -89,7 +89,11 @@ TEST(Scenario, TheFordOfTarnIsASmallMapForOneHumanAndOneComputer)
     for (const iPlayer& player : world.Players()) {
         EXPECT_EQ(player.Heroes().GetCount(), 1);
         EXPECT_EQ(player.Ownables().GetCount(), 1);
+        ASSERT_EQ(player.Castles().GetCount(), 1);
+        // Every player starts with a hero in its castle.
+        EXPECT_EQ(player.Heroes().First()->GetStandingIn(), player.Castles().First());
     }
+    EXPECT_EQ(world.OwnerlessCastles().GetCount(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/iTextMgr.h"
 #include "tools/mapbuild/SourceFields.h"
 #include "world/GameTables.h"
+#include "world/iCastle.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
@@ -266,6 +267,22 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         world.AddOwnable(ownable.release());
         cells.push_back(at);
     }
+    for (const json& entry : source.value("castles", json::array())) {
+        const std::string id = Text(entry, "template");
+        const iCastleTemplate* tmpl = data.GetCastleTemplate(TemplateIndex(names.castles, id, "castle"));
+        const iPoint at = Cell(Member(entry, "at"), "castle " + id, world.GetWidth(), world.GetHeight());
+        CoverCells(world, *tmpl, at, "castle " + id, blocked);
+        // An empty name is drawn from the nation's pool here, so the map names every castle.
+        auto castle = std::make_unique<iCastle>(*tmpl, at, GameString(entry, "name"), false, data, world.Random());
+        if (entry.contains("owner")) {
+            castle->SetOwner(PlayerOf(world, Text(entry, "owner"), At("castle " + id, at)));
+        }
+        if (entry.contains("guards")) {
+            ReadGuards(entry, castle->Garrison());
+        }
+        world.AddCastle(castle.release());
+        cells.push_back(at);
+    }
     // The cell of a new object: on the map, enterable and not taken.
     const auto place = [&](const json& entry, const std::string& what, bool onLayer) {
         const iPoint at = Cell(Member(entry, "at"), what, world.GetWidth(), world.GetHeight());
@@ -316,7 +333,11 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
                 }
             }
         }
-        const iPoint at = place(entry, "hero " + name, true);
+        // A hero may stand in a construction's entrance, not on another object.
+        const iPoint at = place(entry, "hero " + name, false);
+        if (iRootObj* there = world.GetCellObj(at); there && !iGameWorld::AsConstruction(there)) {
+            Fail(At("hero " + name, at) + " shares its cell with another object");
+        }
         iPlayer* owner = PlayerOf(world, Text(entry, "owner"), At("hero " + name, at));
         auto* hero = new iHero(*tmpl, world.Random());
         // Facing 0 to 7; bit 7 set leaves it to chance.

@@ -187,7 +187,8 @@ GameDataNames GameDataNames::Read(const std::string& folder)
         names.artifacts.emplace(iString(GameText(text)).ToUtf8(), index++);
     }
     for (const auto& [file, list, ids] : {std::tuple{"/visitables.json", "templates", &names.visitables},
-                                          std::tuple{"/ownables.json", "templates", &names.ownables}}) {
+                                          std::tuple{"/ownables.json", "templates", &names.ownables},
+                                          std::tuple{"/castles.json", "templates", &names.castles}}) {
         const json templates = ReadJson(folder + file);
         index = 0;
         for (const json& entry : Member(templates, list)) {

@@ -34,6 +34,7 @@ struct GameDataNames
     std::map<std::string, uint16_t> artifacts;  // by the artifact's name in the game texts
     std::map<std::string, uint16_t> visitables; // template ids
     std::map<std::string, uint16_t> ownables;
+    std::map<std::string, uint16_t> castles;
 
     // Reads the ids and names of the folder's sources; throws MapSourceError.
     static GameDataNames Read(const std::string& folder);
