@@ -84,7 +84,8 @@ public:
     // Clear, then width x height cells of water, an empty object layer and passability grid.
     bool InitMap(int32_t width, int32_t height);
 
-    // Reads the body that follows the header the record was read from (the stream is at the body). The world
+    // Reads the body that follows the header the record was read from (the stream holds exactly the file's
+    // bytes and is at the body). The world
     // takes its settings from the record, which the caller may have adjusted. On failure the world is empty
     // and the reason is kept (GetLoadError).
     bool Load(const iMapInfo& info, iDynBuffer& stream);

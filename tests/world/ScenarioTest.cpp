@@ -96,4 +96,50 @@ TEST(Scenario, TheFordOfTarnIsASmallMapForOneHumanAndOneComputer)
     EXPECT_EQ(world.OwnerlessCastles().GetCount(), 1);
 }
 
+// A corpus made from the scenario's saved game: every few bytes of the unpacked body spoilt in three ways, the
+// body repacked, so each spoilt value reaches the section readers. Each file either fails and leaves an empty
+// world, or loads a whole world that saves again.
+TEST(Scenario, SpoiltBodiesFailCleanlyOrLoadWhole)
+{
+    iGameWorld world(BuiltGameData());
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadFile(world, iString::FromUtf8(std::string(TARNWICK_BUILT_MAPS) + "/ford_of_tarn.twm"), true));
+    iDynBuffer saved;
+    ASSERT_TRUE(world.SaveImage(saved));
+    // Read back as a file is: exactly its bytes.
+    iDynBuffer image;
+    image.Assign(saved.GetData(), saved.GetSize());
+    iMapInfo info;
+    ASSERT_EQ(info.Read(image), MapError::None);
+    iDynBuffer body;
+    ASSERT_EQ(UnpackMapBody(info.kind, image, body), MapError::None);
+
+    int32_t rejected = 0;
+    for (uint32_t pos = 0; pos < body.GetCapacity(); pos += 41) {
+        for (const uint8_t spoilt : {uint8_t{0xFF}, uint8_t{0x00}, uint8_t(body.GetData()[pos] + 1)}) {
+            iDynBuffer changed;
+            changed.Write(body.GetData(), body.GetCapacity(), 1);
+            changed.GetData()[pos] = spoilt;
+            iDynBuffer packed;
+            ASSERT_TRUE(PackMapImage(info, changed, packed));
+            iDynBuffer file;
+            file.Assign(packed.GetData(), packed.GetSize());
+            iMapInfo header;
+            ASSERT_EQ(header.Read(file), MapError::None);
+            iGameWorld target(BuiltGameData());
+            target.SetClock(FixedClock());
+            if (target.Load(header, file)) {
+                iDynBuffer again;
+                EXPECT_TRUE(target.SaveImage(again)) << "byte " << pos;
+            } else {
+                ++rejected;
+                EXPECT_EQ(target.GetCells(), nullptr) << "byte " << pos;
+                EXPECT_TRUE(target.Players().IsEmpty()) << "byte " << pos;
+                EXPECT_TRUE(target.Visitables().IsEmpty()) << "byte " << pos;
+            }
+        }
+    }
+    EXPECT_GT(rejected, 50);
+}
+
 } // namespace
