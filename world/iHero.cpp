@@ -260,9 +260,10 @@ bool iHero::Save(iDynBuffer& stream) const
         }
         statCount += value != 0;
     }
-    stream.WriteValue(statCount);
+    // A count of 0 would keep the template's stats when read: an all-zero layer is written as one zero entry.
+    stream.WriteValue(std::max<uint16_t>(statCount, 1));
     for (int32_t stat = 0; stat < STAT_COUNT; ++stat) {
-        if (m_base[stat] != 0) {
+        if (m_base[stat] != 0 || (statCount == 0 && stat == 0)) {
             stream.WriteValue(static_cast<uint16_t>(stat));
             stream.WriteValue(static_cast<int16_t>(m_base[stat]));
         }

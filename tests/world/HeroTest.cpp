@@ -286,6 +286,25 @@ TEST(HeroRecord, RoundTripGivesTheSameBytes)
     EXPECT_EQ(Saved(pooled), pool);
 }
 
+TEST(HeroRecord, AllZeroBaseStatsSurviveAReload)
+{
+    World w;
+    const iHeroTemplate tmpl = KnightTemplate(); // attack 2
+    Record zero;
+    zero.stats = {{STAT_ATTACK, 0}};
+    iHero hero(tmpl, w.random);
+    iDynBuffer in = zero.Bytes();
+    ASSERT_TRUE(hero.Load(in, w.context, true));
+    EXPECT_TRUE(hero.GetBaseStats().IsZero());
+    const std::vector<uint8_t> saved = Saved(hero);
+    iHero again(tmpl, w.random);
+    iDynBuffer reread;
+    reread.Assign(saved.data() + 2, uint32_t(saved.size() - 2));
+    ASSERT_TRUE(again.Load(reread, w.context, true));
+    EXPECT_TRUE(again.GetBaseStats().IsZero()); // a count of 0 would have kept the template's attack
+    EXPECT_EQ(Saved(again), saved);
+}
+
 TEST(HeroRecord, HostileRecordsAreRejectedAndTheHeroKept)
 {
     const struct
