@@ -22,7 +22,7 @@ std::string ExecutableFolder()
 
 std::string UserDataFolder()
 {
-    // The base directory specification ignores relative paths.
+    // The XDG base directory rules ignore a relative XDG_DATA_HOME.
     std::string base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
         base = xdg;
