@@ -8,17 +8,13 @@
 
 bool iMainWnd::Create(Platform& platform, std::string_view title, ScreenSize size)
 {
-    m_width = size.width;
-    m_height = size.height;
     m_window = platform.CreateMainWindow(title, size);
-    m_created = m_window != nullptr;
-    return m_created;
+    return m_window != nullptr;
 }
 
 void iMainWnd::Destroy()
 {
     m_window.reset();
-    m_created = false;
     m_penCaptured = false;
     m_app = nullptr;
     m_input = nullptr;

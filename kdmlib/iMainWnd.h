@@ -26,15 +26,13 @@ public:
     void Minimize();
 
     Window* GetWindow() const { return m_window.get(); }
-    bool IsCreated() const { return m_created; }
+    bool IsCreated() const { return m_window != nullptr; }
     bool IsPenCaptured() const { return m_penCaptured; }
 
 private:
     void ReleasePen(int32_t x, int32_t y);
 
-    uint32_t m_width = 0, m_height = 0;
     bool m_penCaptured = false;
-    bool m_created = false;
     std::unique_ptr<Window> m_window;
     iGXApp* m_app = nullptr;
     iInputI* m_input = nullptr;
