@@ -5,6 +5,7 @@
 #include "kdmlib/iGXApp.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SdlWindow.h"
+#include "support/SdlEvents.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,32 +27,12 @@ protected:
 
     void PushButton(uint32_t type, uint8_t button, int x, int y)
     {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = windowId;
-        event.button.button = button;
-        event.button.x = x;
-        event.button.y = y;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        ASSERT_TRUE(PushSdlButton(windowId, type, button, x, y));
     }
-    void PushMotion(int x, int y)
-    {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.windowID = windowId;
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = SDL_BUTTON_LMASK;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
-    }
+    void PushMotion(int x, int y) { ASSERT_TRUE(PushSdlMotion(windowId, x, y, SDL_BUTTON_LMASK)); }
     void PushKey(uint32_t type, SDL_Keycode key, uint8_t repeat = 0)
     {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = windowId;
-        event.key.keysym.sym = key;
-        event.key.repeat = repeat;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        ASSERT_TRUE(PushSdlKey(windowId, type, key, repeat));
     }
 
     SdlPlatform platform;

@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SdlPlatform.h"
 #include "platform/VirtualKeys.h"
+#include "support/SdlEvents.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -46,41 +47,14 @@ protected:
     }
     void PushKey(uint32_t type, SDL_Keycode key, uint8_t repeat = 0)
     {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = m_window->Id();
-        event.key.keysym.sym = key;
-        event.key.repeat = repeat;
-        SDL_PushEvent(&event);
+        ASSERT_TRUE(PushSdlKey(m_window->Id(), type, key, repeat));
     }
     void PushButton(uint32_t type, uint8_t button, int x, int y)
     {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = m_window->Id();
-        event.button.button = button;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
+        ASSERT_TRUE(PushSdlButton(m_window->Id(), type, button, x, y));
     }
-    void PushMotion(int x, int y, uint32_t state)
-    {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.windowID = m_window->Id();
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = state;
-        SDL_PushEvent(&event);
-    }
-    void PushWindowEvent(uint8_t what)
-    {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = m_window->Id();
-        event.window.event = what;
-        SDL_PushEvent(&event);
-    }
+    void PushMotion(int x, int y, uint32_t state) { ASSERT_TRUE(PushSdlMotion(m_window->Id(), x, y, state)); }
+    void PushWindowEvent(uint8_t what) { ASSERT_TRUE(PushSdlWindowEvent(m_window->Id(), what)); }
 
     SdlPlatform m_platform;
     std::unique_ptr<SdlWindow> m_window;
