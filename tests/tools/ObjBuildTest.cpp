@@ -78,6 +78,15 @@ TEST_F(ObjBuild, BrokenContentIsRejectedWithFileAndEntry)
         {"avatars.json", [](json& j) { j["avatars"][5]["name"] = 0; },
          "avatars.json: avatar \"pine-forest\": \"name\" names text 0"},
         {"heroes.json", [](json& j) { j["heroes"][3]["class"] = 1; }, "heroes.json: hero 3: \"portrait\""},
+        {"heroes.json", [](json& j) { j["heroes"][0]["name"] = 506; },
+         "heroes.json: hero 0: \"name\" names text 506, outside its group 625 to 660"},
+        {"visitables.json", [](json& j) { j["templates"][1]["name"] = 625; },
+         "visitables.json: template 1: \"name\" names text 625"},
+        {"visitables.json", [](json& j) { j["templates"][1]["texts"][1] = 506; },
+         "visitables.json: template 1: \"repeat\" names text 506"},
+        {"ownables.json", [](json& j) { j["templates"][2]["capture"] = 625; },
+         "ownables.json: template 2: \"capture\" names text 625"},
+        {"paths.json", [](json& j) { j["kinds"][0]["name"] = 504; }, "paths.json: kind 0: \"name\" names text 504"},
         {"heroes.json",
          [](json& j) {
              j["heroes"][3]["class"] = 1;

@@ -31,6 +31,13 @@ constexpr int64_t cI16Max = std::numeric_limits<int16_t>::max();
 constexpr int64_t cI32Max = std::numeric_limits<int32_t>::max();
 constexpr int32_t cMaxLayer = 2;
 
+// The groups of the text table that each kind of name is taken from.
+constexpr TextGroup cPathNames{484, 503};
+constexpr TextGroup cVisitNames{504, 543};
+constexpr TextGroup cVisitTexts{544, 618}; // visit messages, then dwelling and gate texts
+constexpr TextGroup cOwnTexts{589, 618};   // names and capture texts of towers and mines
+constexpr TextGroup cHeroNames{625, 660};
+
 const std::array<const char*, VK_COUNT> cVisitKinds = {
     "plain",   "travel bonus", "experience", "spell points", "morale and luck", "primary skills",
     "obelisk", "sign",         "dwelling",   "witch hut",    "shrine",          "creature bank",
@@ -154,9 +161,12 @@ json GameDataCompiler::LoadFile(const std::string& name) const
     }
 }
 
-uint16_t GameDataCompiler::Text(const ContentContext& ctx, const json& record, const char* key) const
+uint16_t GameDataCompiler::Text(const ContentContext& ctx, const json& record, const char* key, TextGroup group) const
 {
     const int64_t id = ctx.Int(record, key, 0, cI16Max);
+    if (id < group.first || id > group.last)
+        ctx.Fail(std::string("\"") + key + "\" names text " + std::to_string(id) + ", outside its group " +
+                 std::to_string(group.first) + " to " + std::to_string(group.last));
     if (!m_texts.count(int32_t(id)))
         ctx.Fail(std::string("\"") + key + "\" names text " + std::to_string(id) + ", which the text table lacks");
     return uint16_t(id);
@@ -271,7 +281,7 @@ void GameDataCompiler::WriteHeroes(iDynBuffer& out)
         const int64_t portrait = ctx.Int(h, "portrait", 8 * heroClass, 8 * heroClass + 7);
         out.WriteValue(RangeSprite(ctx, "portrait small", portrait));
         out.WriteValue(RangeSprite(ctx, "portrait large", portrait));
-        out.WriteValue(Text(ctx, h, "name"));
+        out.WriteValue(Text(ctx, h, "name", cHeroNames));
         WriteStatList(out, h.contains("stats") ? ReadStats(ctx, h.at("stats")) : iStatSet{});
 
         iDynArray<iSecSkill> skills;
@@ -319,7 +329,7 @@ void GameDataCompiler::WritePaths(iDynBuffer& out)
         if (!k.contains("road") || !k.at("road").is_boolean())
             ctx.Fail("\"road\" must be true or false");
         out.WriteValue(uint8_t(k.at("road").get<bool>() ? 1 : 0));
-        out.WriteValue(int16_t(Text(ctx, k, "name")));
+        out.WriteValue(int16_t(Text(ctx, k, "name", cPathNames)));
         const uint16_t base = Sprite(ctx, ctx.String(k, "sprite"));
         if (base > cU16 - 15)
             ctx.Fail("the 16 connection sprites do not fit below 65536");
@@ -447,10 +457,10 @@ void GameDataCompiler::WriteVisitables(iDynBuffer& out)
         if (texts.size() != 2)
             ctx.Fail("\"texts\" is [first visit, repeat visit]");
         out.WriteValue(uint16_t(kind));
-        out.WriteValue(Text(ctx, v, "name"));
+        out.WriteValue(Text(ctx, v, "name", cVisitNames));
         const json pair = {{"first", texts[0]}, {"repeat", texts[1]}};
-        out.WriteValue(Text(ctx, pair, "first"));
-        out.WriteValue(Text(ctx, pair, "repeat"));
+        out.WriteValue(Text(ctx, pair, "first", cVisitTexts));
+        out.WriteValue(Text(ctx, pair, "repeat", cVisitTexts));
         WriteVisitParams(ctx, v, kind, out);
         WriteParts(ctx, v, out);
     }
@@ -469,8 +479,8 @@ void GameDataCompiler::WriteOwnables(iDynBuffer& out)
         const bool withStats = o.contains("stats");
         out.WriteValue(uint16_t(withStats ? 1 : 0));
         out.WriteValue(uint8_t(ctx.Int(o, "radius", 0, 20)));
-        out.WriteValue(int16_t(Text(ctx, o, "name")));
-        out.WriteValue(int16_t(Text(ctx, o, "capture")));
+        out.WriteValue(int16_t(Text(ctx, o, "name", cOwnTexts)));
+        out.WriteValue(int16_t(Text(ctx, o, "capture", cOwnTexts)));
         out.WriteValue(o.contains("picture") ? Sprite(ctx, ctx.String(o, "picture")) : uint16_t(0xFFFF));
         if (withStats)
             WriteStatList(out, ReadStats(ctx, o.at("stats")));

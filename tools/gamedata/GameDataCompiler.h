@@ -13,6 +13,13 @@
 
 class ContentContext;
 
+// The text numbers, first to last, that one kind of name or message is taken from.
+struct TextGroup
+{
+    int32_t first;
+    int32_t last;
+};
+
 class GameDataCompiler
 {
 public:
@@ -26,7 +33,9 @@ public:
 
 private:
     nlohmann::json LoadFile(const std::string& name) const;
-    uint16_t Text(const ContentContext& ctx, const nlohmann::json& record, const char* key) const;
+    // A text of the text table, inside the group when one is given.
+    uint16_t Text(const ContentContext& ctx, const nlohmann::json& record, const char* key,
+                  TextGroup group = {0, 0x7FFF}) const;
     uint16_t Sprite(const ContentContext& ctx, const std::string& name) const;
     uint16_t RangeSprite(const ContentContext& ctx, const char* range, int64_t k) const;
     uint16_t Avatar(const ContentContext& ctx, const std::string& id) const;
