@@ -237,3 +237,19 @@ void iGameWorld::PlaceHero(iHero* hero, const iPoint& cell)
     }
     entry = hero;
 }
+
+iHero* iGameWorld::AddHero(iHero* hero, iPlayer* player, const iPoint& cell, uint8_t facing)
+{
+    hero->Place(player, cell, facing, m_random);
+    player->AddHero(hero);
+    PlaceHero(hero, cell);
+    return hero;
+}
+
+void iGameWorld::MoveHero(const iPoint& from, const iPoint& to)
+{
+    iRootObj*& entry = m_objLayer.At(from.x, from.y);
+    iHero* hero = DynamicCast<iHero>(entry);
+    entry = hero->GetStandingIn();
+    PlaceHero(hero, to);
+}

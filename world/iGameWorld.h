@@ -141,6 +141,11 @@ public:
     void RemoveMonster(iMapMonster* monster);
     // The hero becomes the cell's object; a construction there is remembered as the one it stands in.
     void PlaceHero(iHero* hero, const iPoint& cell);
+    // Places the hero for the player at the cell (a castle's starting hero, a hero hired in a tavern).
+    iHero* AddHero(iHero* hero, iPlayer* player, const iPoint& cell, uint8_t facing);
+    // The hero on the from cell leaves it (the construction it stood in comes back) and is placed at the to
+    // cell. The from cell holds a hero.
+    void MoveHero(const iPoint& from, const iPoint& to);
     // The construction the object is (castle, visitable or ownable), or null.
     static iMapCnst* AsConstruction(iRootObj* obj);
 

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -435,6 +437,41 @@ TEST(GameWorldFile, CastlesRoundTripWithTheirOwnersAndTheHeroesInside)
     EXPECT_FALSE(reloaded.OwnerlessCastles().First()->GetName().Empty());
     EXPECT_EQ(reloaded.GetCellObj({9, 4}), reloaded.OwnerlessCastles().First());
     EXPECT_EQ(Saved(reloaded), first);
+}
+
+TEST(GameWorldFile, SavesThatNoReaderAcceptsAreRefused)
+{
+    const auto world = [] {
+        auto w = std::make_unique<iGameWorld>(BuiltGameData());
+        w->SetClock(FixedClock());
+        EXPECT_TRUE(LoadImage(*w, Bytes(MapImage(MapBody{})), true));
+        return w;
+    };
+    const std::string path = testing::TempDir() + "refused.tws";
+    std::remove(path.c_str());
+
+    // One entry more than a section's u16 count holds.
+    auto crowded = world();
+    for (int32_t i = 0; i < 0x10000; ++i)
+        crowded->AddMapEvent(new iMapEvent({1, 1}));
+    iDynBuffer image;
+    EXPECT_FALSE(crowded->SaveImage(image));
+    EXPECT_FALSE(crowded->SaveFile(iString::FromUtf8(path)));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    crowded->RemoveMapEvent(crowded->MapEvents().First());
+    EXPECT_TRUE(crowded->SaveImage(image));
+
+    // A body past the frame's 4 MiB.
+    auto wordy = world();
+    iString longText;
+    for (int32_t i = 0; i < 2048; ++i)
+        longText.Append(u"A very long message. ");
+    for (int32_t i = 0; i < 60; ++i) {
+        auto* event = new iMapEvent({2, 2});
+        event->SetMessage(longText);
+        wordy->AddMapEvent(event);
+    }
+    EXPECT_FALSE(wordy->SaveImage(image));
 }
 
 TEST(GameWorldFile, OnlyTheFirstEventOfACellIsAsked)

@@ -3,6 +3,7 @@
 #include "WorldTestData.h"
 #include "shell/iTextMgr.h"
 #include "world/iGameWorld.h"
+#include "world/iHero.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,31 @@ TEST(GameWorld, CellNamesComeFromTheDecorationOrTheHighestCorner)
     world.GetCellName({3, 0}, name);
     EXPECT_EQ(name, GameText(BuiltGameData().GetPathKind(1)->nameText));
     EXPECT_FALSE(name.Empty());
+}
+
+TEST(GameWorld, AHeroHidesTheConstructionItStandsInUntilItLeaves)
+{
+    iGameWorld world(BuiltGameData());
+    ASSERT_TRUE(world.InitMap(10, 10));
+    iPlayer* player = world.AddPlayer(PAT_ANY, 0, 1, PCT_HUMAN);
+    auto* castle =
+        new iCastle(*BuiltGameData().GetCastleTemplate(0), {4, 4}, u"Keep", false, BuiltGameData(), world.Random());
+    world.AddCastle(castle);
+    EXPECT_EQ(world.GetCellObj({4, 4}), castle);
+    EXPECT_EQ(world.GetCellObj({3, 3}), castle); // a covered cell
+
+    uint32_t seed = 5;
+    BuiltGameData().PrepareGame(seed);
+    iHero* hero = world.AddHero(BuiltGameData().TakeHero(2), player, {4, 4}, 1);
+    EXPECT_EQ(player->GetCurHero(), hero);
+    EXPECT_EQ(hero->GetOwner(), player);
+    EXPECT_EQ(world.GetCellObj({4, 4}), hero);
+    EXPECT_EQ(hero->GetStandingIn(), castle);
+
+    world.MoveHero({4, 4}, {6, 6});
+    EXPECT_EQ(world.GetCellObj({4, 4}), castle);
+    EXPECT_EQ(world.GetCellObj({6, 6}), hero);
+    EXPECT_EQ(hero->GetStandingIn(), nullptr);
 }
 
 TEST(GameWorld, PlayersAreMadeByControllerAndFoundById)
