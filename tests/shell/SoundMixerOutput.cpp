@@ -79,8 +79,9 @@ TEST(SoundMixerOutput, PlayedSoundReachesTheDiskDriver)
     ASSERT_TRUE(mixer.Start());
     mixer.SetMasterVolume(200);
     ASSERT_EQ(mixer.Play(sound.data(), uint32_t(sound.size()), false), 0);
-    // Wait until the sound has passed through, then close the file and read it whole.
-    for (int wait = 0; wait < 100; ++wait) {
+    // Wait until the sound has passed through, then close the file and read it whole. The disk driver
+    // writes in real time on its own thread, which a loaded machine can hold up for seconds.
+    for (int wait = 0; wait < 500; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         const std::vector<int16_t> sofar = ReadSamples(file);
         if (FirstNonZero(sofar) + expected.size() <= sofar.size()) {
