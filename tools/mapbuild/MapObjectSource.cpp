@@ -152,33 +152,90 @@ iPlayer* PlayerOf(iGameWorld& world, const std::string& colour, const std::strin
     return player;
 }
 
-void CheckReachable(const iGameWorld& world, const std::vector<iPoint>& cells, const iGrid2D<uint8_t>& blocked)
+std::string At(const std::string& what, const iPoint& cell)
 {
-    if (cells.empty()) {
+    return what + " at [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+}
+
+// A construction's entrance, which heroes enter only from its lower right: moving up-left, up or left, and
+// into a castle only up or left.
+struct Entrance
+{
+    iPoint cell;
+    bool castle;
+
+    std::vector<iPoint> Approaches() const
+    {
+        std::vector<iPoint> from{{cell.x + 1, cell.y}, {cell.x, cell.y + 1}};
+        if (!castle) {
+            from.push_back({cell.x + 1, cell.y + 1});
+        }
+        return from;
+    }
+};
+
+// Every object can be reached from the first one over free land, stepping to any of the eight neighbours;
+// entrances are reached from their approaches and are not walked through.
+void CheckReachable(const iGameWorld& world, const std::vector<iPoint>& cells, const std::vector<Entrance>& entrances,
+                    const iGrid2D<uint8_t>& blocked)
+{
+    iGrid2D<uint8_t> closed;
+    closed.Init(world.GetWidth(), world.GetHeight());
+    std::copy_n(blocked.GetCells(), world.GetWidth() * world.GetHeight(), closed.GetCells());
+    for (const Entrance& entrance : entrances) {
+        closed.At(entrance.cell.x, entrance.cell.y) = 1;
+    }
+    std::deque<iPoint> open;
+    for (const iPoint& cell : cells) {
+        if (!closed.At(cell.x, cell.y)) {
+            open.push_back(cell);
+            break;
+        }
+    }
+    if (open.empty() && !entrances.empty()) {
+        for (const iPoint& from : entrances[0].Approaches()) {
+            if (closed.IsValidPos(from.x, from.y) && !closed.At(from.x, from.y)) {
+                open.push_back(from);
+            }
+        }
+    }
+    if (open.empty()) {
         return;
     }
+    const iPoint origin = open.front();
     iGrid2D<uint8_t> seen;
     seen.Init(world.GetWidth(), world.GetHeight());
-    std::deque<iPoint> open{cells[0]};
-    seen.At(cells[0].x, cells[0].y) = 1;
+    for (const iPoint& cell : open) {
+        seen.At(cell.x, cell.y) = 1;
+    }
     while (!open.empty()) {
         const iPoint at = open.front();
         open.pop_front();
         for (int32_t dy = -1; dy <= 1; ++dy) {
             for (int32_t dx = -1; dx <= 1; ++dx) {
                 const iPoint next{at.x + dx, at.y + dy};
-                if (seen.IsValidPos(next.x, next.y) && !seen.At(next.x, next.y) && !blocked.At(next.x, next.y)) {
+                if (seen.IsValidPos(next.x, next.y) && !seen.At(next.x, next.y) && !closed.At(next.x, next.y)) {
                     seen.At(next.x, next.y) = 1;
                     open.push_back(next);
                 }
             }
         }
     }
+    const auto fail = [&](const iPoint& cell, const char* what) {
+        Fail(At(what, cell) + " cannot be reached from [" + std::to_string(origin.x) + ", " + std::to_string(origin.y) +
+             "]");
+    };
+    for (const Entrance& entrance : entrances) {
+        const std::vector<iPoint> from = entrance.Approaches();
+        if (std::none_of(from.begin(), from.end(),
+                         [&](const iPoint& p) { return seen.IsValidPos(p.x, p.y) && seen.At(p.x, p.y); })) {
+            fail(entrance.cell, "the entrance");
+        }
+    }
     for (const iPoint& cell : cells) {
-        if (!seen.At(cell.x, cell.y)) {
-            Fail("the object at [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
-                 "] cannot be reached from the one at [" + std::to_string(cells[0].x) + ", " +
-                 std::to_string(cells[0].y) + "]");
+        // A hero standing in a construction is reached with its entrance.
+        if (!seen.At(cell.x, cell.y) && !closed.At(cell.x, cell.y)) {
+            fail(cell, "the object");
         }
     }
 }
@@ -190,11 +247,6 @@ uint16_t TemplateIndex(const std::map<std::string, uint16_t>& ids, const std::st
         Fail(std::string(what) + ": unknown template \"" + id + "\"");
     }
     return it->second;
-}
-
-std::string At(const std::string& what, const iPoint& cell)
-{
-    return what + " at [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
 }
 
 // A construction covers its template's cells, all on land nobody else takes; its own cell is the entrance,
@@ -237,6 +289,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
                     iGrid2D<uint8_t>& blocked)
 {
     std::vector<iPoint> cells;
+    std::vector<Entrance> entrances;
     // Constructions first: their closed cells decide where the other objects can stand.
     for (const json& entry : source.value("visitables", json::array())) {
         const std::string id = Text(entry, "template");
@@ -246,7 +299,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         std::unique_ptr<iVisitable> visitable = tmpl->CreateInstance(at);
         ReadGuards(entry, visitable->Guards());
         world.AddVisitable(visitable.release());
-        cells.push_back(at);
+        entrances.push_back({at, false});
     }
     CheckGatePairs(world);
     uint16_t obelisks = 0;
@@ -265,7 +318,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         }
         ReadGuards(entry, ownable->Guards());
         world.AddOwnable(ownable.release());
-        cells.push_back(at);
+        entrances.push_back({at, false});
     }
     for (const json& entry : source.value("castles", json::array())) {
         const std::string id = Text(entry, "template");
@@ -281,7 +334,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
             ReadGuards(entry, castle->Garrison());
         }
         world.AddCastle(castle.release());
-        cells.push_back(at);
+        entrances.push_back({at, true});
     }
     // The cell of a new object: on the map, enterable and not taken.
     const auto place = [&](const json& entry, const std::string& what, bool onLayer) {
@@ -372,5 +425,5 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         }
         world.TimedEvents().PushBack(event);
     }
-    CheckReachable(world, cells, blocked);
+    CheckReachable(world, cells, entrances, blocked);
 }
