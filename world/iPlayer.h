@@ -16,6 +16,8 @@ class iOwnable;
 
 inline constexpr int32_t PUZZLE_PIECES = 45;
 inline constexpr uint8_t cLastPuzzlePiece = 22; // the piece over the artifact's cell is revealed last
+// A map's player block in place of the obelisk count: none visited, and the puzzle order is drawn at load.
+inline constexpr uint16_t cNoPuzzleOrder = 0xFFFF;
 
 enum PlayerType : int32_t
 {
