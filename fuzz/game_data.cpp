@@ -2,12 +2,13 @@
 // Fuzz target: the game data loader. The input is a deciphered body, sealed as the compiler seals it, so that
 // the fuzzer reaches the section readers instead of the cipher's noise; an input starting "GOBJ" is taken as a
 // whole file image.
+#include "fuzz/FuzzInputFile.h"
 #include "shell/iDynBuffer.h"
+#include "world/FileFormats.h"
 #include "world/GameDataWriter.h"
 #include "world/iGameData.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     iGameData gameData;
     GameDataError error;
-    if (size >= 4 && std::memcmp(data, "GOBJ", 4) == 0) {
+    if (size >= 4 && std::memcmp(data, FileFormats::kGameDataMagic, 4) == 0) {
         error = gameData.LoadImage(data, uint32_t(size));
     } else {
         iDynBuffer body;
@@ -27,10 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Whatever loaded must hold together: every placement names an avatar, every lookup the lists answer.
     for (uint32_t i = 0; i < gameData.VisitTemplateCount(); ++i)
         for (const iAvatarPlacement& p : gameData.GetVisitTemplate(i)->GetPlacements())
-            if (!gameData.GetAvatar(p.avatar))
-                std::abort();
-    if (error == GameDataError::None && gameData.GetArtifacts().GetCount() > uint32_t(ARTS_MAX_RECORDS))
-        std::abort();
+            FuzzCheck(gameData.GetAvatar(p.avatar) != nullptr);
+    FuzzCheck(error != GameDataError::None || gameData.GetArtifacts().GetCount() <= uint32_t(ARTS_MAX_RECORDS));
     uint32_t random = 1;
     gameData.PrepareGame(random);
     for (int32_t value = 0; value <= ARTS_MAX_VALUE; ++value)
