@@ -253,6 +253,21 @@ const BadBody cBadBodies[] = {
          b.Put(uint16_t(0), uint8_t(2), uint8_t(1), uint8_t(0), uint8_t(1), uint8_t(1), uint16_t(0));
          HeroTail(b);
      }},
+    {"skill level 3", GameDataError::Templates,
+     [](GameDataBody& b) {
+         Hero(b, 0);
+         b.Put(uint16_t(0), uint8_t(1), uint8_t(1), uint8_t(3), uint16_t(0));
+         HeroTail(b);
+     }},
+    {"nine skills", GameDataError::Templates,
+     [](GameDataBody& b) {
+         Hero(b, 0);
+         b.Put(uint16_t(0), uint8_t(9));
+         for (uint8_t skill = 0; skill < 9; ++skill)
+             b.Put(skill, uint8_t(0));
+         b.Put(uint16_t(0));
+         HeroTail(b);
+     }},
     {"price above the signed range", GameDataError::Templates,
      [](GameDataBody& b) {
          Hero(b, 0);
@@ -270,6 +285,14 @@ const BadBody cBadBodies[] = {
      [](GameDataBody& b) {
          Visit(b, VK_PLAIN);
          Placement(b, 1);
+     }},
+    {"placement that shifts a cell past 16 bits", GameDataError::Templates,
+     [](GameDataBody& b) {
+         b.Record(GameDataBody::Avatars)
+             .Put(uint16_t(484), uint16_t(0xFFFF), uint8_t(1), uint16_t(1780), uint8_t(1), int16_t(0), int16_t(0))
+             .Put(uint8_t(1), int8_t(6), int16_t(32767), int16_t(0), uint8_t(0));
+         Visit(b, VK_PLAIN);
+         b.Put(uint16_t(1), uint16_t(0), int16_t(1), int16_t(0));
      }},
     {"dwelling of creature 45", GameDataError::Templates,
      [](GameDataBody& b) {
@@ -313,6 +336,18 @@ const BadBody cBadBodies[] = {
          b.Record(GameDataBody::Castles).Put(uint8_t(7), uint8_t(1), uint8_t(0), uint16_t(0));
          Placement(b, 0);
      }},
+    {"castle size 0", GameDataError::Templates,
+     [](GameDataBody& b) {
+         b.AddAvatar(1900, 6);
+         b.Record(GameDataBody::Castles).Put(uint8_t(0), uint8_t(0), uint8_t(0), uint16_t(0));
+         Placement(b, 0);
+     }},
+    {"castle size 4", GameDataError::Templates,
+     [](GameDataBody& b) {
+         b.AddAvatar(1900, 6);
+         b.Record(GameDataBody::Castles).Put(uint8_t(0), uint8_t(4), uint8_t(0), uint16_t(0));
+         Placement(b, 0);
+     }},
     {"random castle without its nations", GameDataError::Templates,
      [](GameDataBody& b) {
          b.AddAvatar(1900, 6);
@@ -328,6 +363,11 @@ const BadBody cBadBodies[] = {
      [](GameDataBody& b) {
          b.Record(GameDataBody::Obstacles)
              .Put(uint16_t(1), uint16_t(2000), int16_t(0), int16_t(0), uint8_t(3), uint8_t(0));
+     }},
+    {"obstacle on terrain 10", GameDataError::Templates,
+     [](GameDataBody& b) {
+         b.Record(GameDataBody::Obstacles)
+             .Put(uint16_t(1 << 10), uint16_t(2000), int16_t(0), int16_t(0), uint8_t(1), uint8_t(0));
      }},
     {"credit string past the end", GameDataError::Templates,
      [](GameDataBody& b) { b.Record(GameDataBody::Credits).Put(uint32_t(1000)); }},
