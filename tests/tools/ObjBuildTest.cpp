@@ -94,6 +94,13 @@ TEST_F(ObjBuild, BrokenContentIsRejectedWithFileAndEntry)
          },
          "heroes.json: class 0"},
         {"sprites.json", [](json& j) { j["sprites"]["pine"] = 1850; }, "sprites.json: sprite \"pine\": id 1850"},
+        {"sprites.json", [](json& j) { j.erase("ranges"); }, "sprites.json: the file: \"ranges\" must be an object"},
+        {"avatars.json",
+         [](json& j) {
+             j["list"] = j["avatars"];
+             j.erase("avatars");
+         },
+         "avatars.json: the file: \"avatars\" must be a list"},
         {"sprites.json", [](json& j) { j["ranges"]["artifact"]["count"] = 65; }, "sprites.json: range \"artifact\""},
         {"heroes.json", [](json& j) { j["heroes"][2]["cost"] = json::object(); }, "heroes.json: hero 2"},
         {"heroes.json",

@@ -59,6 +59,13 @@ const json& ContentContext::Array(const json& record, const char* key) const
     return record.at(key);
 }
 
+const json& ContentContext::Object(const json& record, const char* key) const
+{
+    if (!record.contains(key) || !record.at(key).is_object())
+        Fail(std::string("\"") + key + "\" must be an object");
+    return record.at(key);
+}
+
 const json& ContentContext::ArrayOr(const json& record, const char* key) const
 {
     static const json empty = json::array();

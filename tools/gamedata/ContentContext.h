@@ -32,6 +32,7 @@ public:
     int64_t IntValue(const nlohmann::json& value, int64_t low, int64_t high, const std::string& what) const;
     std::string String(const nlohmann::json& record, const char* key) const;
     const nlohmann::json& Array(const nlohmann::json& record, const char* key) const;
+    const nlohmann::json& Object(const nlohmann::json& record, const char* key) const;
     // An optional array: empty when the key is absent.
     const nlohmann::json& ArrayOr(const nlohmann::json& record, const char* key) const;
 

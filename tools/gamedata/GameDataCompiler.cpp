@@ -131,14 +131,15 @@ GameDataCompiler::GameDataCompiler(const std::filesystem::path& contentRoot) : m
     };
 
     const json sprites = LoadFile("sprites.json");
-    for (const auto& item : sprites.at("sprites").items()) {
+    const ContentContext spriteFile("sprites.json", "the file");
+    for (const auto& item : spriteFile.Object(sprites, "sprites").items()) {
         const ContentContext ctx("sprites.json", "sprite \"" + item.key() + "\"");
         const int64_t id = ctx.IntValue(item.value(), 0, cU16, "the id");
         if (!inCatalogue(id))
             ctx.Fail("id " + std::to_string(id) + " is not in the sprite catalogue");
         m_sprites[item.key()] = uint16_t(id);
     }
-    for (const auto& item : sprites.at("ranges").items()) {
+    for (const auto& item : spriteFile.Object(sprites, "ranges").items()) {
         const ContentContext range("sprites.json", "range \"" + item.key() + "\"");
         const int64_t first = range.Int(item.value(), "first", 0, cU16);
         const int64_t count = range.Int(item.value(), "count", 1, cU16 - first + 1);
@@ -159,6 +160,11 @@ json GameDataCompiler::LoadFile(const std::string& name) const
     } catch (const json::exception& e) {
         throw ContentError(name + ": " + e.what());
     }
+}
+
+json GameDataCompiler::LoadList(const std::string& name, const char* key) const
+{
+    return ContentContext(name, "the file").Array(LoadFile(name), key);
 }
 
 uint16_t GameDataCompiler::Text(const ContentContext& ctx, const json& record, const char* key, TextGroup group) const
@@ -215,7 +221,7 @@ iDynBuffer GameDataCompiler::Compile()
 
 void GameDataCompiler::WriteAvatars(iDynBuffer& out)
 {
-    const json list = LoadFile("avatars.json").at("avatars");
+    const json list = LoadList("avatars.json", "avatars");
     out.WriteValue(SectionCount(ContentContext("avatars.json", "avatars"), list));
     for (size_t i = 0; i < list.size(); ++i) {
         const json& a = list[i];
@@ -269,7 +275,7 @@ void GameDataCompiler::WriteAvatars(iDynBuffer& out)
 
 void GameDataCompiler::WriteHeroes(iDynBuffer& out)
 {
-    const json list = LoadFile("heroes.json").at("heroes");
+    const json list = LoadList("heroes.json", "heroes");
     out.WriteValue(SectionCount(ContentContext("heroes.json", "heroes"), list));
     for (size_t i = 0; i < list.size(); ++i) {
         const json& h = list[i];
@@ -317,7 +323,7 @@ void GameDataCompiler::WriteHeroes(iDynBuffer& out)
 
 void GameDataCompiler::WritePaths(iDynBuffer& out)
 {
-    const json list = LoadFile("paths.json").at("kinds");
+    const json list = LoadList("paths.json", "kinds");
     const ContentContext all("paths.json", "kinds");
     if (list.size() > cMaxPathKinds)
         all.Fail("at most 255 road and river kinds");
@@ -443,7 +449,7 @@ void GameDataCompiler::WriteVisitParams(const ContentContext& ctx, const json& v
 
 void GameDataCompiler::WriteVisitables(iDynBuffer& out)
 {
-    const json list = LoadFile("visitables.json").at("templates");
+    const json list = LoadList("visitables.json", "templates");
     std::set<std::string> ids;
     out.WriteValue(SectionCount(ContentContext("visitables.json", "templates"), list));
     for (size_t i = 0; i < list.size(); ++i) {
@@ -468,7 +474,7 @@ void GameDataCompiler::WriteVisitables(iDynBuffer& out)
 
 void GameDataCompiler::WriteOwnables(iDynBuffer& out)
 {
-    const json list = LoadFile("ownables.json").at("templates");
+    const json list = LoadList("ownables.json", "templates");
     std::set<std::string> ids;
     out.WriteValue(SectionCount(ContentContext("ownables.json", "templates"), list));
     for (size_t i = 0; i < list.size(); ++i) {
@@ -490,7 +496,7 @@ void GameDataCompiler::WriteOwnables(iDynBuffer& out)
 
 void GameDataCompiler::WriteCastles(iDynBuffer& out)
 {
-    const json list = LoadFile("castles.json").at("templates");
+    const json list = LoadList("castles.json", "templates");
     std::set<std::string> ids;
     out.WriteValue(SectionCount(ContentContext("castles.json", "templates"), list));
     std::map<int64_t, uint32_t> nationsOfVariant; // bit n: the variant exists in nation n
@@ -520,7 +526,7 @@ void GameDataCompiler::WriteCastles(iDynBuffer& out)
 
 void GameDataCompiler::WriteArtifacts(iDynBuffer& out)
 {
-    const json list = LoadFile("artifacts.json").at("artifacts");
+    const json list = LoadList("artifacts.json", "artifacts");
     const ContentContext all("artifacts.json", "artifacts");
     if (list.size() > size_t(ARTS_MAX_RECORDS))
         all.Fail("at most 74 artifacts: the text table names no more");
@@ -556,7 +562,7 @@ void GameDataCompiler::WriteArtifacts(iDynBuffer& out)
 
 void GameDataCompiler::WriteObstacles(iDynBuffer& out)
 {
-    const json list = LoadFile("obstacles.json").at("obstacles");
+    const json list = LoadList("obstacles.json", "obstacles");
     out.WriteValue(SectionCount(ContentContext("obstacles.json", "obstacles"), list));
     for (size_t i = 0; i < list.size(); ++i) {
         const json& o = list[i];
@@ -581,7 +587,7 @@ void GameDataCompiler::WriteObstacles(iDynBuffer& out)
 
 void GameDataCompiler::WriteCredits(iDynBuffer& out)
 {
-    const json list = LoadFile("credits.json").at("lines");
+    const json list = LoadList("credits.json", "lines");
     out.WriteValue(SectionCount(ContentContext("credits.json", "lines"), list));
     for (size_t i = 0; i < list.size(); ++i) {
         const ContentContext ctx("credits.json", "line " + std::to_string(i));

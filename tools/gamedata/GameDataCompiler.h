@@ -33,6 +33,8 @@ public:
 
 private:
     nlohmann::json LoadFile(const std::string& name) const;
+    // The list at the key of the file's top object.
+    nlohmann::json LoadList(const std::string& name, const char* key) const;
     // A text of the text table, inside the group when one is given.
     uint16_t Text(const ContentContext& ctx, const nlohmann::json& record, const char* key,
                   TextGroup group = {0, 0x7FFF}) const;

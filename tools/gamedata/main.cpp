@@ -35,6 +35,10 @@ int main(int argc, char** argv)
     } catch (const ContentError& e) {
         std::cerr << "objbuild: " << e.what() << "\n";
         return 1;
+    } catch (const nlohmann::json::exception& e) {
+        // A list the compiler takes from another tool's folder (sprite catalogue, sounds) is not what it expects.
+        std::cerr << "objbuild: malformed content: " << e.what() << "\n";
+        return 1;
     }
     return 0;
 }
