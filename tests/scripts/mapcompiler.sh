@@ -63,6 +63,7 @@ fail onepair "$red" "$big" ', "visitables": [{"template": "gate-two-way-0", "at"
 fail covered "$red" "$big" ', "visitables": [{"template": "ruins", "at": [2, 1]}], "items": [{"kind": "lamp", "count": 1, "at": [1, 0]}]' "where no hero can go"
 fail shore "$red" '"wwwgggg", "wwwgggg", "ggggggg", "ggggggg"' ', "ownables": [{"template": "gold-mine", "at": [2, 1]}]' "needs free land at \[2, 1\]"
 fail backdoor "$red" '"ggggggg", "ggggggg", "gggggww", "gggwwww"' ', "visitables": [{"template": "stables", "at": [3, 1]}], "items": [{"kind": "lamp", "count": 1, "at": [0, 0]}]' "the entrance at \[3, 1\] cannot be reached"
+fail typo "$red" "$land" ', "monster": []' 'top-level key: unknown value "monster"'
 fail template "$red" "$big" ', "visitables": [{"template": "castle", "at": [2, 1]}]' 'unknown template "castle"'
 fail stranger "$red" "$big" ', "heroes": [{"hero": "Aldric", "owner": "blue", "at": [2, 1]}]' "player blue is not in the map"
 echo '{"name": ' > "$work/broken.json"

@@ -89,6 +89,8 @@ void DumpWorld(const iGameWorld& world, std::ostream& out)
         for (const iOwnable& ownable : player.Ownables())
             out << "  owns " << iString(GameText(ownable.GetTemplate().GetNameText())).ToUtf8() << " at "
                 << Cell(ownable.GetPos()) << "\n";
+        for (const iCastle& castle : player.Castles())
+            out << "  castle " << Utf8(castle.GetName()) << " at " << Cell(castle.GetPos()) << "\n";
         for (const iHero& hero : player.Heroes())
             out << "  hero " << hero.GetId() << " " << Utf8(hero.GetName()) << " at " << Cell(hero.GetPos())
                 << ", level " << hero.GetLevel() << (&hero == player.GetCurHero() ? " (selected)" : "") << "\n";
@@ -97,6 +99,9 @@ void DumpWorld(const iGameWorld& world, std::ostream& out)
     for (const iVisitable& visitable : world.Visitables())
         out << "  " << iString(GameText(visitable.GetTemplate().GetNameText())).ToUtf8() << " at "
             << Cell(visitable.GetPos()) << "\n";
+    out << "ownerless castles: " << world.OwnerlessCastles().GetCount() << "\n";
+    for (const iCastle& castle : world.OwnerlessCastles())
+        out << "  " << Utf8(castle.GetName()) << " at " << Cell(castle.GetPos()) << "\n";
     out << "ownerless ownables: " << world.OwnerlessOwnables().GetCount() << "\n";
     for (const iOwnable& ownable : world.OwnerlessOwnables())
         out << "  " << iString(GameText(ownable.GetTemplate().GetNameText())).ToUtf8() << " at "

@@ -200,6 +200,17 @@ GameDataNames GameDataNames::Read(const std::string& folder)
 
 void CompileMap(const json& source, const GameDataNames& names, iGameData& data, iDynBuffer& image)
 {
+    // A misspelt key would otherwise leave its objects out without a word.
+    constexpr std::string_view cKeys[] = {"name",       "description", "author",      "difficulty", "seed",
+                                          "players",    "terrain",     "decorations", "paths",      "ultimate",
+                                          "visitables", "ownables",    "castles",     "heroes",     "items",
+                                          "monsters",   "events",      "timed events"};
+    if (!source.is_object()) {
+        Fail("the source must be a JSON object");
+    }
+    for (const auto& [key, value] : source.items()) {
+        IndexOf(cKeys, key, "top-level key");
+    }
     iMapInfo info;
     info.kind = MAP_KIND_MAP;
     info.name = iString::FromUtf8(Text(source, "name"));
