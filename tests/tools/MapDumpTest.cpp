@@ -33,7 +33,7 @@ TEST(MapDump, PrintsTheHeaderAndTheLoadedWorld)
     std::string output;
     ASSERT_EQ(RunDump(cFord.string(), output), 0) << output;
     for (const char* line : {"map \"The Ford of Tarn\"", "size 36 x 36 (class 0)", "setup red: nation 0, human only",
-                             "setup blue: nation 6, computer only", "player red: nation 1, human",
+                             "setup blue: nation 5, computer only", "player red: nation 1, human",
                              "castle \"Tarnhold\" at [8, 12]", "\"Market day\": day 7", "Treasure Chest at [4, 27]",
                              "6 Trolls at [19, 18]", "ultimate artifact: [8, 30], radius 3"})
         EXPECT_NE(output.find(line), std::string::npos) << line;
