@@ -73,6 +73,8 @@ TEST_F(ObjBuild, BrokenContentIsRejectedWithFileAndEntry)
          "avatars.json: hole sprite 817"},
         {"avatars.json", [](json& j) { j["avatars"][6]["sprites"][0][0] = "no such sprite"; },
          "avatars.json: avatar \"pine-forest-2\": sprite \"no such sprite\""},
+        {"avatars.json", [](json& j) { j["avatars"][5]["cells"][0][0] = 18446744073709551615ull; },
+         "avatars.json: avatar \"pine-forest\": cell dx is 18446744073709551615"},
         {"avatars.json", [](json& j) { j["avatars"][5]["sound"] = 400; },
          "avatars.json: avatar \"pine-forest\": sound 400"},
         {"avatars.json", [](json& j) { j["avatars"][5]["name"] = 0; },

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 using nlohmann::json;
 
@@ -27,6 +28,10 @@ int64_t ContentContext::IntValue(const json& value, int64_t low, int64_t high, c
 {
     if (!value.is_number_integer())
         Fail(what + " must be a whole number");
+    // A number above the signed range would read as a negative one.
+    if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+        Fail(what + " is " + std::to_string(value.get<uint64_t>()) + ", outside " + std::to_string(low) + " to " +
+             std::to_string(high));
     const int64_t v = value.get<int64_t>();
     if (v < low || v > high)
         Fail(what + " is " + std::to_string(v) + ", outside " + std::to_string(low) + " to " + std::to_string(high));
