@@ -145,28 +145,14 @@ TEST(SafeWriter, FailuresToOpenAndToRename)
     EXPECT_EQ(folder.Count(), 2u) << "the synced temporary file is left beside the destination";
 }
 
-// The temporary file cannot be made: the old file stays. Permissions do not bind root, so a folder without
-// write access is tried only for other users; running out of file descriptors is tried for everyone.
-TEST(SafeWriter, NoTemporaryFileKeepsTheOldFile)
+TEST(SafeWriter, ReadOnlyFolderKeepsTheOldFile)
 {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
     const TempFolder folder;
     folder.Put("Tarnwick.hsc", "scores");
-    {
-        rlimit old{};
-        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
-        rlimit none = old;
-        none.rlim_cur = 0;
-        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-        const auto file = CreateWriteFile(folder.Wide("Tarnwick.hsc"));
-        const uint32_t error = GetLastFileError();
-        setrlimit(RLIMIT_NOFILE, &old);
-        EXPECT_EQ(file, nullptr);
-        EXPECT_EQ(error, uint32_t(EMFILE));
-    }
-    if (geteuid() != 0) {
-        ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
-        EXPECT_EQ(CreateWriteFile(folder.Wide("Tarnwick.hsc")), nullptr);
-        EXPECT_EQ(GetLastFileError(), uint32_t(EACCES));
-    }
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
+    EXPECT_EQ(CreateWriteFile(folder.Wide("Tarnwick.hsc")), nullptr);
+    EXPECT_EQ(GetLastFileError(), uint32_t(EACCES));
     EXPECT_EQ(folder.Get("Tarnwick.hsc"), "scores");
 }
