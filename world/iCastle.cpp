@@ -210,9 +210,9 @@ void iCastle::SetOwner(iPlayer* owner)
     m_buildings.OnOwnerChange(owner, old);
 }
 
-void iCastle::Init(uint32_t& random)
+void iCastle::Init(uint32_t& random, bool fromMap)
 {
-    if (!m_owner && m_garrison.IsEmpty()) {
+    if (fromMap && !m_owner && m_garrison.IsEmpty()) {
         FillRandomGarrison(random);
     }
     m_buildings.ActivateBuilt(random);

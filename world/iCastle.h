@@ -82,10 +82,11 @@ public:
     void SetOwner(iPlayer* owner);
     void UpdateBuildStates() { m_buildings.UpdateStates(m_canBuild != 0); }
 
-    // After the whole body is read: an ownerless castle without garrison gets a random one, the map's built
+    // After the whole body is read: an ownerless castle without garrison gets a random one (only from a map: a
+    // saved game keeps an empty garrison empty, so reading it again draws nothing new), the map's built
     // buildings are activated, the build states updated and random guard sizes filled. The starting hero is
     // the world's to place (HasStartingHero).
-    void Init(uint32_t& random);
+    void Init(uint32_t& random, bool fromMap = true);
     // Each of the nation's level 1 to 3 creatures joins with a chance of one in three, a week's growth.
     void FillRandomGarrison(uint32_t& random);
 

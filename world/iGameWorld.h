@@ -214,7 +214,7 @@ private:
     bool ReadPlayers(const iMapInfo& info);
     bool ReadPlayerBlocks(iDynBuffer& body);
     bool ReadUltimate(iDynBuffer& body);
-    bool ReadObjectSections(iDynBuffer& body, const iRecordContext& context);
+    bool ReadObjectSections(iDynBuffer& body, const iRecordContext& context, bool fromMap);
     bool WriteMapObjects(iDynBuffer& body) const;
     iMapInfo SaveHeader() const;
 

@@ -115,7 +115,8 @@ bool iGameWorld::ReadBody(const iMapInfo& info, iDynBuffer& body)
         return false;
     }
 
-    if (!ReadPlayers(info) || !ReadPlayerBlocks(body) || !ReadObjectSections(body, MakeRecordContext())) {
+    if (!ReadPlayers(info) || !ReadPlayerBlocks(body) ||
+        !ReadObjectSections(body, MakeRecordContext(), info.kind == MAP_KIND_MAP)) {
         return false;
     }
     // The hero each human player had selected.
@@ -215,7 +216,7 @@ iRecordContext iGameWorld::MakeRecordContext()
     return context;
 }
 
-bool iGameWorld::ReadObjectSections(iDynBuffer& body, const iRecordContext& context)
+bool iGameWorld::ReadObjectSections(iDynBuffer& body, const iRecordContext& context, bool fromMap)
 {
     iDynArray<iCastle*> castles;
     if (!ReadConstructions(body, context) || !ReadCastles(body, context, castles)) {
@@ -230,7 +231,7 @@ bool iGameWorld::ReadObjectSections(iDynBuffer& body, const iRecordContext& cont
     }
     // Castles settle once every hero is in place, in reading order.
     for (iCastle* castle : castles) {
-        castle->Init(m_random);
+        castle->Init(m_random, fromMap);
     }
     return LinkGates();
 }

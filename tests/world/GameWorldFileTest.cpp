@@ -474,6 +474,22 @@ TEST(GameWorldFile, SavesThatNoReaderAcceptsAreRefused)
     EXPECT_FALSE(wordy->SaveImage(image));
 }
 
+TEST(GameWorldFile, AnEmptyOwnerlessCastleStaysEmptyInASavedGame)
+{
+    iGameWorld world(BuiltGameData());
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
+    world.AddCastle(
+        new iCastle(*BuiltGameData().GetCastleTemplate(0), {5, 5}, u"Empty", false, BuiltGameData(), world.Random()));
+    const std::vector<uint8_t> first = Saved(world);
+    iGameWorld reloaded(BuiltGameData());
+    reloaded.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(reloaded, first, false));
+    EXPECT_TRUE(reloaded.OwnerlessCastles().First()->Garrison().IsEmpty());
+    EXPECT_EQ(reloaded.GetRandomState(), world.GetRandomState());
+    EXPECT_EQ(Saved(reloaded), first);
+}
+
 TEST(GameWorldFile, OnlyTheFirstEventOfACellIsAsked)
 {
     iGameWorld world(BuiltGameData());
