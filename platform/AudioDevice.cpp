@@ -37,14 +37,14 @@ constexpr Uint16 kDeviceBufferSamples = 1024;
 
 SDL_AudioSpec WantedSpec(SDL_AudioCallback callback, void* user)
 {
-    SDL_AudioSpec spec = {};
-    spec.freq = kAudioRate;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 1;
-    spec.samples = kDeviceBufferSamples;
-    spec.callback = callback;
-    spec.userdata = user;
-    return spec;
+    SDL_AudioSpec format = {};
+    format.freq = kAudioRate;
+    format.format = AUDIO_S16SYS;
+    format.channels = 1;
+    format.samples = kDeviceBufferSamples;
+    format.callback = callback;
+    format.userdata = user;
+    return format;
 }
 
 // Opens a device with exactly our format (SDL converts for the hardware); 0 on failure.

@@ -92,7 +92,8 @@ TEST(SoundMixerOutput, PlayedSoundReachesTheDiskDriver)
     const std::vector<int16_t> written = ReadSamples(file);
     const size_t start = FirstNonZero(written);
     ASSERT_LE(start + expected.size(), written.size()) << "the disk driver wrote too little";
-    EXPECT_EQ(start % kAudioBlockSamples, 0u); // a sound starts with a block
+    // Where the sound starts in the file is not fixed: SDL's device thread may write a buffer of silence of
+    // its own while the device is still paused, before our first block.
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), written.begin() + long(start)));
     std::filesystem::remove(file);
 }

@@ -66,23 +66,23 @@ float WavSample(const Uint8* p, SDL_AudioFormat format)
 
 SoundSource ReadWav(const std::string& path)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &size)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &size)) {
         throw std::runtime_error("cannot read WAV file " + path + ": " + SDL_GetError());
     }
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> guard(data, SDL_FreeWAV);
-    const size_t bytes = SDL_AUDIO_BITSIZE(spec.format) / 8;
-    const size_t frame = bytes * spec.channels;
+    const size_t bytes = SDL_AUDIO_BITSIZE(wav.format) / 8;
+    const size_t frame = bytes * wav.channels;
     SoundSource source;
-    source.rate = spec.freq;
+    source.rate = wav.freq;
     for (size_t offset = 0; offset + frame <= size; offset += frame) {
         float sum = 0;
-        for (size_t c = 0; c < spec.channels; ++c) {
-            sum += WavSample(data + offset + c * bytes, spec.format);
+        for (size_t c = 0; c < wav.channels; ++c) {
+            sum += WavSample(data + offset + c * bytes, wav.format);
         }
-        source.samples.push_back(sum / float(spec.channels));
+        source.samples.push_back(sum / float(wav.channels));
     }
     return source;
 }

@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the test scripts that run a program in a virtual X display and capture its window.
+# Source it, call capture_prepare, then capture_run.
+
+# Makes the work folder $work (removed on exit) and the environment: a user data folder of its own, no
+# sound, and no leak report for the system's X and D-Bus libraries, which keep memory until exit with
+# stacks the sanitizer cannot walk (leaks of our own are caught by the headless tests).
+capture_prepare() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    export XDG_DATA_HOME="$work/home"
+    export SDL_AUDIODRIVER=dummy
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+}
+
+# capture_run <ready test> <program> [arguments...]
+# Runs the program on a 1280 x 1024 virtual screen, where its 960 x 720 window opens centred at (160, 152).
+# Every quarter of a second, for up to 15 seconds, it crops the window from a screenshot into
+# $work/window.png and stops once the ready test (a shell command that looks at that file) succeeds. Then
+# it ends the program and fails unless the program ended cleanly.
+capture_run() {
+    local ready=$1
+    xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER bash -c '
+        ready=$1 work=$2
+        shift 2
+        "$@" 2>"$work/stderr.txt" &
+        program=$!
+        for _ in $(seq 60); do
+            sleep 0.25
+            kill -0 "$program" 2>/dev/null || break
+            import -window root "$work/screen.png" 2>/dev/null || continue
+            convert "$work/screen.png" -crop 960x720+160+152 +repage "$work/window.png"
+            eval "$ready" && break
+        done
+        kill -TERM "$program" 2>/dev/null || true
+        wait "$program"
+    ' capture "$ready" "$work" "${@:2}" || { echo "$2 did not end cleanly"; cat "$work/stderr.txt"; return 1; }
+}
