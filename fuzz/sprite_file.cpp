@@ -1,26 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the sprite file loader in both modes over the input as the file, then every draw of every
 // sprite that loaded, at positions that clip on each edge.
+#include "fuzz/FuzzInputFile.h"
 #include "kdmlib/iDib.h"
 #include "shell/iSpriteMgr.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 
 namespace {
-
-// One file for the whole run, in the temporary folder.
-const std::string& FilePath()
-{
-    static const std::string path = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        return std::string(tmp ? tmp : "/tmp") + "/tarnwick-fuzz-gfx-" + std::to_string(getpid()) + ".gfx";
-    }();
-    return path;
-}
 
 void DrawEverything(const iSpriteMgr& mgr, iDib& dib)
 {
@@ -45,19 +33,17 @@ void DrawEverything(const iSpriteMgr& mgr, iDib& dib)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FILE* out = std::fopen(FilePath().c_str(), "wb");
-    if (!out) {
-        return 0;
-    }
-    const bool written = std::fwrite(data, 1, size, out) == size;
-    std::fclose(out);
-    if (!written) {
-        return 0;
-    }
+    static const std::string path = FuzzFilePath("gfx", ".gfx");
+    WriteFuzzInput(path, data, size);
     iDib dib(iSize(32, 24), iPixelFormat::RGB565);
+    int64_t firstCount = -1; // the sprites that the first mode loaded, -1 when it refused the file
     for (iSpriteBank::Mode mode : {iSpriteBank::Read, iSpriteBank::Mapped}) {
         iSpriteMgr mgr;
-        if (mgr.OpenBank(0, iString::FromUtf8(FilePath()), mode)) {
+        const int64_t count = mgr.OpenBank(0, iString::FromUtf8(path), mode) ? mgr.GetBankCount(0) : -1;
+        // Both modes accept and refuse the same files.
+        FuzzCheck(mode == iSpriteBank::Read || count == firstCount);
+        firstCount = count;
+        if (count >= 0) {
             DrawEverything(mgr, dib);
         }
     }
