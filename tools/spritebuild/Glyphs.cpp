@@ -25,11 +25,16 @@ struct Pen
         oy = (image.Height() - k) / 2;
     }
     Vec2 P(float x, float y) const { return {ox + x * k, oy + y * k}; }
-    void Poly(std::initializer_list<Vec2> pts, Rgba col) const
+    void Poly(std::initializer_list<Vec2> pts, Rgba col) const { PolyTurned(pts, 0, col); }
+    // The polygon turned about the centre by quarter turns clockwise (on screen).
+    void PolyTurned(std::initializer_list<Vec2> pts, int quarterTurns, Rgba col) const
     {
         std::vector<Vec2> v;
-        for (const Vec2& p : pts) {
-            v.push_back(P(p.x, p.y));
+        for (Vec2 q : pts) {
+            for (int t = 0; t < quarterTurns; ++t) {
+                q = {1 - q.y, q.x};
+            }
+            v.push_back(P(q.x, q.y));
         }
         FillPolygon(img, v, col);
     }
@@ -50,29 +55,14 @@ struct Pen
 void Arrow(const Pen& p, int dir)
 {
     // An arrow pointing right, turned by quarter turns: 0 right, 1 down, 2 left, 3 up.
-    const Vec2 pts[] = {{0.15f, 0.38f}, {0.55f, 0.38f}, {0.55f, 0.15f}, {0.9f, 0.5f},
-                        {0.55f, 0.85f}, {0.55f, 0.62f}, {0.15f, 0.62f}};
-    std::vector<Vec2> v;
-    for (Vec2 q : pts) {
-        for (int t = 0; t < dir; ++t) {
-            q = {1 - q.y, q.x};
-        }
-        v.push_back(p.P(q.x, q.y));
-    }
-    FillPolygon(p.img, v, p.c);
+    p.PolyTurned(
+        {{0.15f, 0.38f}, {0.55f, 0.38f}, {0.55f, 0.15f}, {0.9f, 0.5f}, {0.55f, 0.85f}, {0.55f, 0.62f}, {0.15f, 0.62f}},
+        dir, p.c);
 }
 
 void Triangle(const Pen& p, int dir)
 {
-    const Vec2 pts[] = {{0.25f, 0.15f}, {0.8f, 0.5f}, {0.25f, 0.85f}};
-    std::vector<Vec2> v;
-    for (Vec2 q : pts) {
-        for (int t = 0; t < dir; ++t) {
-            q = {1 - q.y, q.x};
-        }
-        v.push_back(p.P(q.x, q.y));
-    }
-    FillPolygon(p.img, v, p.c);
+    p.PolyTurned({{0.25f, 0.15f}, {0.8f, 0.5f}, {0.25f, 0.85f}}, dir, p.c);
 }
 
 void Sword(const Pen& p)
