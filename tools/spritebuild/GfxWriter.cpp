@@ -2,8 +2,9 @@
 // Writing the sprite file.
 #include "tools/spritebuild/GfxWriter.h"
 
+#include "kdmlib/iSafeWriter.h"
+
 #include <cstdio>
-#include <fstream>
 
 bool GfxWriter::Set(uint32_t index, Sprite sprite)
 {
@@ -30,19 +31,9 @@ bool GfxWriter::Write(const std::string& path) const
         data.push_back(slot ? slot->words : std::vector<uint16_t>{0});
     }
     const std::vector<uint8_t> file = Assemble(std::move(descs), data);
-
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-        out.flush();
-        if (!out) {
-            std::fprintf(stderr, "gfxbuild: cannot write %s\n", temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "gfxbuild: cannot rename %s\n", temp.c_str());
+    const std::unique_ptr<iSafeWriter> out = CreateWriteFile(iString::FromUtf8(path));
+    if (!out || out->Write(file.data(), static_cast<uint32_t>(file.size())) != file.size() || !out->Commit()) {
+        std::fprintf(stderr, "gfxbuild: cannot write %s\n", path.c_str());
         return false;
     }
     return true;

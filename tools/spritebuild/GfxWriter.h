@@ -16,7 +16,8 @@ public:
     bool Has(uint32_t index) const { return index < sprites_.size() && sprites_[index].has_value(); }
     uint32_t Count() const { return static_cast<uint32_t>(sprites_.size()); }
 
-    // Writes the file through a temporary name and a rename; ids without a picture get an empty coded sprite.
+    // Writes the file with the safe writer (the old file stays until the new one is complete); ids without a
+    // picture get an empty coded sprite.
     bool Write(const std::string& path) const;
 
 private:
