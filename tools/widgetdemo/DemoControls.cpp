@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget demo's controls.
-#include "DemoControls.h"
+#include "tools/widgetdemo/DemoControls.h"
 
-#include "DemoLook.h"
 #include "kdmlib/iViewMgr.h"
 #include "shell/iTextComposer.h"
+#include "tools/widgetdemo/DemoLook.h"
 
 namespace demo {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget demo's nesting dialog.
-#include "DemoDialog.h"
+#include "tools/widgetdemo/DemoDialog.h"
 
-#include "DemoControls.h"
-#include "DemoLook.h"
 #include "kdmlib/iInput.h"
 #include "kdmlib/iViewMgr.h"
+#include "tools/widgetdemo/DemoControls.h"
+#include "tools/widgetdemo/DemoLook.h"
 
 namespace demo {
 

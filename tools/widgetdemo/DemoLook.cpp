@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget demo's drawing helpers, over the surface primitives and the text composer.
-#include "DemoLook.h"
+#include "tools/widgetdemo/DemoLook.h"
 
 #include "shell/iTextComposer.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget demo's main view.
-#include "DemoView.h"
+#include "tools/widgetdemo/DemoView.h"
 
-#include "DemoDialog.h"
-#include "DemoLook.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iInput.h"
 #include "kdmlib/iViewMgr.h"
+#include "tools/widgetdemo/DemoDialog.h"
+#include "tools/widgetdemo/DemoLook.h"
 
 namespace demo {
 

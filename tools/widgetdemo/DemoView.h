@@ -3,9 +3,9 @@
 // that open a dialog, show a popup and quit.
 #pragma once
 
-#include "DemoControls.h"
 #include "kdmlib/iCmdListener.h"
 #include "kdmlib/iTopView.h"
+#include "tools/widgetdemo/DemoControls.h"
 
 class iGXApp;
 

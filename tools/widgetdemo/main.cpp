@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // wdemo: a window of the engine's widgets to try with the mouse and keys. Taps given with --tap are played
 // into the input one after another, so a picture of a given state can be taken without a hand on the mouse.
-#include "DemoView.h"
 #include "kdmlib/iAppFlags.h"
 #include "kdmlib/iAppSink.h"
 #include "kdmlib/iFolders.h"
@@ -9,6 +8,7 @@
 #include "kdmlib/iViewMgr.h"
 #include "platform/SdlPlatform.h"
 #include "shell/iTextComposer.h"
+#include "tools/widgetdemo/DemoView.h"
 
 #include <cstdio>
 #include <cstring>
