@@ -62,7 +62,6 @@ void iScrollBar::UpdateThumb()
             m_thumbOffset = static_cast<int32_t>(int64_t{m_pos} * (m_trackLength - m_thumbLength) / (m_range - m_page));
         }
     }
-    m_trackRest = m_trackLength - m_thumbOffset - m_thumbLength;
 }
 
 void iScrollBar::SetMetrics(int32_t range, int32_t page)

@@ -101,7 +101,6 @@ private:
     int32_t m_trackLength = 0;
     int32_t m_thumbOffset = 0;
     int32_t m_thumbLength = 0;
-    int32_t m_trackRest = 0; // the track after the thumb
     int32_t m_range = 0;
     int32_t m_page = 0;
     int32_t m_pos = 0;
