@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the dump tool on maps and saved games: the header and the loaded world, the body, damaged files.
-#include <gtest/gtest.h>
+#include "ToolTestSupport.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -16,16 +14,8 @@ const fs::path cFord = fs::path(TARNWICK_BUILT_MAPS) / "ford_of_tarn.twm";
 
 int RunDump(const std::string& args, std::string& output)
 {
-    output.clear();
-    const std::string command =
-        "TARNWICK_GAMEDATA=" TARNWICK_BUILT_DATA "/objects.dat " TARNWICK_TOOLS_DIR "/gamedump " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buf[512];
-    while (fgets(buf, sizeof buf, pipe))
-        output += buf;
-    return pclose(pipe);
+    return RunToolCommand(
+        "TARNWICK_GAMEDATA=" TARNWICK_BUILT_DATA "/objects.dat " TARNWICK_TOOLS_DIR "/gamedump " + args, output);
 }
 
 TEST(MapDump, PrintsTheHeaderAndTheLoadedWorld)
@@ -41,15 +31,14 @@ TEST(MapDump, PrintsTheHeaderAndTheLoadedWorld)
 
 TEST(MapDump, WritesTheBodyAndRejectsDamagedFiles)
 {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("mapdump-" + std::to_string(getpid()));
+    const fs::path dir = ToolTestFolder("mapdump");
     fs::create_directories(dir);
     std::string output;
     ASSERT_EQ(RunDump(cFord.string() + " --body " + (dir / "body.bin").string(), output), 0) << output;
     // 36 x 36 cells of four bytes each come right after the timed events.
     EXPECT_GT(fs::file_size(dir / "body.bin"), 36u * 36u * 4u);
 
-    std::ifstream in(cFord, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string bytes = ReadWholeFile(cFord);
     bytes.resize(bytes.size() - 10);
     std::ofstream(dir / "cut.twm", std::ios::binary) << bytes;
     EXPECT_NE(RunDump((dir / "cut.twm").string(), output), 0);
