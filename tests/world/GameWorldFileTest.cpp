@@ -447,7 +447,7 @@ TEST(GameWorldFile, SavesThatNoReaderAcceptsAreRefused)
         EXPECT_TRUE(LoadImage(*w, Bytes(MapImage(MapBody{})), true));
         return w;
     };
-    const std::string path = testing::TempDir() + "refused.tws";
+    const std::string path = TempFilePath("refused.tws");
     std::remove(path.c_str());
 
     // One entry more than a section's u16 count holds.
@@ -644,7 +644,7 @@ TEST(GameWorldFile, SaveFileReplacesTheOldFileOnlyWhenComplete)
     iDynBuffer nothing;
     EXPECT_FALSE(world.SaveImage(nothing)); // an empty world has nothing to save
     ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
-    const std::string path = testing::TempDir() + "world-save.tws";
+    const std::string path = TempFilePath("world-save.tws");
     ASSERT_TRUE(world.SaveFile(iString::FromUtf8(path)));
     iDynBuffer image;
     ASSERT_TRUE(ReadMapImage(iString::FromUtf8(path), image));

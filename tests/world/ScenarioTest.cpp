@@ -52,7 +52,7 @@ TEST(Scenario, EveryBuiltMapLoadsAndItsSavedGameRoundTrips)
         EXPECT_GE(world.Players().GetCount(), 2);
         EXPECT_EQ(world.Players().First()->GetType(), PT_HUMAN);
 
-        const std::string save = testing::TempDir() + "scenario.tws";
+        const std::string save = TempFilePath("scenario.tws");
         ASSERT_TRUE(world.SaveFile(iString::FromUtf8(save)));
         iGameWorld reloaded(BuiltGameData());
         reloaded.SetClock(FixedClock());

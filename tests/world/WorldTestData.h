@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 inline iGameData& BuiltGameData()
@@ -22,4 +24,10 @@ inline iGameData& BuiltGameData()
     }();
     EXPECT_TRUE(loaded);
     return data;
+}
+
+// A file in the test folder, named after this process: two runs of the tests on one machine must not share it.
+inline std::string TempFilePath(const std::string& name)
+{
+    return ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
 }
