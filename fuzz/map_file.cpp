@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the map and saved-game loader over the input as a whole file; a loaded world must save again.
-#include "kdmlib/iFileI.h"
 #include "shell/iDynBuffer.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -15,12 +13,8 @@ namespace {
 iGameData& GameData()
 {
     static iGameData data;
-    static const bool loaded = [] {
-        const std::unique_ptr<iFileI> file = OpenReadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat"));
-        std::vector<uint8_t> image(file ? file->GetSize() : 0);
-        return file && file->Read(image.data(), uint32_t(image.size())) == image.size() &&
-               data.LoadImage(image.data(), uint32_t(image.size())) == GameDataError::None;
-    }();
+    static const bool loaded =
+        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
     if (!loaded) {
         std::abort();
     }

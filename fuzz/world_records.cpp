@@ -3,7 +3,6 @@
 // which picks the record. Whatever a reader accepts must save and read back to the same bytes.
 #include "FuzzInputFile.h"
 
-#include "kdmlib/iFileI.h"
 #include "shell/iDynBuffer.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
@@ -43,13 +42,9 @@ enum RecordKind : uint8_t
 iGameData& GameData()
 {
     static iGameData data;
-    static const bool loaded = [] {
-        const std::unique_ptr<iFileI> file = OpenReadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat"));
-        std::vector<uint8_t> image(file ? file->GetSize() : 0);
-        return file && file->Read(image.data(), uint32_t(image.size())) == image.size() &&
-               data.LoadImage(image.data(), uint32_t(image.size())) == GameDataError::None &&
-               data.HeroTemplateCount() > 0;
-    }();
+    static const bool loaded =
+        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None &&
+        data.HeroTemplateCount() > 0;
     FuzzCheck(loaded);
     return data;
 }

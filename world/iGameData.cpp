@@ -58,20 +58,22 @@ iGameData::~iGameData()
 
 bool iGameData::Load()
 {
-    GameDataError error = GameDataError::Open;
-    const iString path = GetFolder(iFolder::Data).Concat(u"objects.dat");
-    if (std::unique_ptr<iFileI> file = OpenReadFile(path)) {
-        const uint32_t size = file->GetSize();
-        if (size > cMaxFileSize) {
-            error = GameDataError::Corrupted;
-        } else {
-            std::vector<uint8_t> image(size);
-            error = file->Read(image.data(), size) == size ? LoadImage(image.data(), size) : GameDataError::Open;
-        }
-    }
+    const GameDataError error = LoadFile(GetFolder(iFolder::Data).Concat(u"objects.dat"));
     if (error != GameDataError::None)
         ShowMessageBox(GameDataErrorText(error));
     return error == GameDataError::None;
+}
+
+GameDataError iGameData::LoadFile(const iString& path)
+{
+    const std::unique_ptr<iFileI> file = OpenReadFile(path);
+    if (!file)
+        return GameDataError::Open;
+    const uint32_t size = file->GetSize();
+    if (size > cMaxFileSize)
+        return GameDataError::Corrupted;
+    std::vector<uint8_t> image(size);
+    return file->Read(image.data(), size) == size ? LoadImage(image.data(), size) : GameDataError::Open;
 }
 
 GameDataError iGameData::LoadImage(const uint8_t* data, uint32_t size)

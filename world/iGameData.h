@@ -44,6 +44,8 @@ public:
 
     // Reads Data/objects.dat; on failure shows the loader's message and returns false.
     bool Load();
+    // Reads the game data file at path, without a message.
+    GameDataError LoadFile(const iString& path);
     // Reads a whole game data file image (magic, version, enciphered body). What was read before a failure
     // stays in the lists.
     GameDataError LoadImage(const uint8_t* data, uint32_t size);

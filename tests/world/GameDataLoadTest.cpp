@@ -152,6 +152,13 @@ TEST(GameDataFile, LoadsFromTheDataFolder)
     EXPECT_EQ(data.HeroTemplateCount(), 36u);
 }
 
+TEST(GameDataFile, LoadFileReportsAMissingFile)
+{
+    iGameData data;
+    EXPECT_EQ(data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/no-such-objects.dat")), GameDataError::Open);
+    EXPECT_EQ(data.HeroTemplateCount(), 0u);
+}
+
 TEST(GameDataFile, FailureMessages)
 {
     EXPECT_STREQ(GameDataErrorText(GameDataError::Open), "Unable to open game objects file!");

@@ -2,26 +2,18 @@
 // The built game data file, loaded once for the tests that read maps and saved games against it.
 #pragma once
 
-#include "kdmlib/iFileI.h"
 #include "world/iGameData.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 inline iGameData& BuiltGameData()
 {
     static iGameData data;
-    static const bool loaded = [] {
-        std::unique_ptr<iFileI> file = OpenReadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat"));
-        if (!file)
-            return false;
-        std::vector<uint8_t> image(file->GetSize());
-        image.resize(file->Read(image.data(), uint32_t(image.size())));
-        return data.LoadImage(image.data(), uint32_t(image.size())) == GameDataError::None;
-    }();
+    static const bool loaded =
+        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
     EXPECT_TRUE(loaded);
     return data;
 }
