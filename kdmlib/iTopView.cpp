@@ -12,26 +12,12 @@ iTopView::iTopView(iViewMgr* viewMgr)
 
 void iTopView::ProcessEvent(const iInputEvent& event)
 {
-    const iPoint point(PenX(event.value), PenY(event.value));
-    iWidget* capture = m_viewMgr ? m_viewMgr->GetCapture() : nullptr;
-    iWidget* holder = capture ? capture : this;
-    switch (event.type) {
-    case EVT_PEN_MOVE:
-        holder->DispatchPenMove(point);
-        break;
-    case EVT_PEN_DOWN:
-        holder->DispatchPenDown(point);
-        break;
-    case EVT_PEN_UP:
-        holder->DispatchPenUp(point);
-        break;
-    case EVT_KEY_DOWN:
+    if (event.type == EVT_KEY_DOWN) {
         KeyDown(event.value);
-        break;
-    case EVT_KEY_UP:
+    } else if (event.type == EVT_KEY_UP) {
         KeyUp(event.value);
-        break;
-    default:
-        break;
+    } else {
+        iWidget* capture = m_viewMgr ? m_viewMgr->GetCapture() : nullptr;
+        (capture ? capture : this)->DispatchPen(event);
     }
 }

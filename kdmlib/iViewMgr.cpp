@@ -186,9 +186,8 @@ void iViewMgr::InvalidateMainView()
 void iViewMgr::Dispatch(const iInputEvent& event)
 {
     const iHandlerScope scope(*this);
-    const iPoint point(PenX(event.value), PenY(event.value));
     if (m_popup) {
-        DispatchToPopup(event, point);
+        DispatchToPopup(event);
         return;
     }
 
@@ -212,26 +211,14 @@ void iViewMgr::Dispatch(const iInputEvent& event)
     if (!target) {
         target = dialog ? static_cast<iWidget*>(dialog) : m_mainView;
     }
-    if (!target) {
-        return;
-    }
-    switch (event.type) {
-    case EVT_PEN_MOVE:
-        target->DispatchPenMove(point);
-        break;
-    case EVT_PEN_DOWN:
-        target->DispatchPenDown(point);
-        break;
-    case EVT_PEN_UP:
-        target->DispatchPenUp(point);
-        break;
-    default:
-        break;
+    if (target) {
+        target->DispatchPen(event);
     }
 }
 
-void iViewMgr::DispatchToPopup(const iInputEvent& event, const iPoint& point)
+void iViewMgr::DispatchToPopup(const iInputEvent& event)
 {
+    const iPoint point(PenX(event.value), PenY(event.value));
     switch (event.type) {
     case EVT_PEN_MOVE:
         (m_capture ? m_capture : m_popup)->DispatchPenMove(point);

@@ -97,7 +97,7 @@ private:
         iViewMgr& m_mgr;
     };
 
-    void DispatchToPopup(const iInputEvent& event, const iPoint& point);
+    void DispatchToPopup(const iInputEvent& event);
     void InvalidateMainView();
     void DeletePending();
 

@@ -203,6 +203,24 @@ void iWidget::DispatchPenMove(const iPoint& point)
     }
 }
 
+void iWidget::DispatchPen(const iInputEvent& event)
+{
+    const iPoint point(PenX(event.value), PenY(event.value));
+    switch (event.type) {
+    case EVT_PEN_MOVE:
+        DispatchPenMove(point);
+        break;
+    case EVT_PEN_DOWN:
+        DispatchPenDown(point);
+        break;
+    case EVT_PEN_UP:
+        DispatchPenUp(point);
+        break;
+    default:
+        break;
+    }
+}
+
 void UnionRect(iRect& rect, const iRect& other)
 {
     if (other.IsEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "kdmlib/iDynArray.h"
 #include "kdmlib/iGeometry.h"
+#include "kdmlib/iInput.h"
 
 #include <cstdint>
 
@@ -83,6 +84,8 @@ public:
     void DispatchPenDown(const iPoint& point);
     void DispatchPenUp(const iPoint& point);
     void DispatchPenMove(const iPoint& point);
+    // A pen move, down or up event to the matching one of the three above; other events are ignored.
+    void DispatchPen(const iInputEvent& event);
 
     uint32_t GetId() const { return m_id; }
     uint32_t GetKind() const { return m_kind; }
