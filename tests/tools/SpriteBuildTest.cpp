@@ -3,10 +3,12 @@
 #include "kdmlib/iDib.h"
 #include "shell/iSpriteMgr.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -141,6 +143,41 @@ TEST(SpriteBuild, BadManifestsFail)
         ++n;
     }
     EXPECT_TRUE(Build(Manifest(json::array({{{"group", "good"}, {"sprites", json::array({picture})}}})), "good"));
+}
+
+// A one-member tar archive of the fixture picture, with the member's size field as given (octal digits).
+std::string WriteTar(const std::string& name, const std::string& member, const char* sizeField)
+{
+    std::ifstream in(std::string(TARNWICK_TEST_DATA) + "/sprites/treatments.png", std::ios::binary);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string header(512, '\0');
+    header.replace(0, member.size(), member);
+    const std::string size = sizeField ? sizeField : [&] {
+        char octal[16];
+        std::snprintf(octal, sizeof octal, "%011o", static_cast<unsigned>(data.size()));
+        return std::string(octal);
+    }();
+    header.replace(124, size.size(), size);
+    header[156] = '0';
+    const std::string path = Folder() + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out << header << data << std::string((512 - data.size() % 512) % 512 + 1024, '\0');
+    return path;
+}
+
+TEST(SpriteBuild, PicturesComeFromTarMembers)
+{
+    auto build = [](const std::string& source, const std::string& name) {
+        json manifest =
+            Manifest(json::array({{{"group", "tar"}, {"sprites", json::array({{{"id", 0}, {"source", source}}})}}}));
+        manifest["roots"]["work"] = Folder();
+        return Build(manifest, name);
+    };
+    WriteTar("pictures.tar", "./art/treatments.png", nullptr);
+    WriteTar("oversized.tar", "./art/treatments.png", "77777777777"); // 8 GiB in a file of a few kilobytes
+    EXPECT_TRUE(build("work:pictures.tar#art/treatments.png", "tar-good"));
+    EXPECT_FALSE(build("work:pictures.tar#art/missing.png", "tar-missing"));
+    EXPECT_FALSE(build("work:oversized.tar#art/treatments.png", "tar-oversized"));
 }
 
 } // namespace

@@ -22,7 +22,9 @@ uint64_t Octal(const char* field, size_t n)
 
 bool ReadTarMember(const std::string& archive, const std::string& member, std::vector<uint8_t>& out)
 {
-    std::ifstream in(archive, std::ios::binary);
+    std::ifstream in(archive, std::ios::binary | std::ios::ate);
+    const std::streamoff archiveSize = in.tellg();
+    in.seekg(0);
     char header[cBlock];
     while (in.read(header, cBlock)) {
         if (header[0] == 0) {
@@ -32,6 +34,9 @@ bool ReadTarMember(const std::string& archive, const std::string& member, std::v
         const uint64_t size = Octal(header + 124, 12);
         const char type = header[156];
         const uint64_t padded = (size + cBlock - 1) / cBlock * cBlock;
+        if (size > static_cast<uint64_t>(archiveSize - in.tellg())) {
+            return false; // a member larger than the rest of the archive: a broken header
+        }
         if ((type == '0' || type == 0) && (name == member || name == "./" + member)) {
             out.resize(size);
             return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
