@@ -115,14 +115,17 @@ TEST_F(SpriteDraw, ClipsAtEveryEdge)
         {{-3, 0}, {"............", "............", "............"}}, // wholly off to the left
         {{12, 0}, {"............", "............", "............"}}, // wholly off to the right
     };
-    for (const Case& c : raw) {
-        surface.Fill(cBack);
-        mgr.Draw(RawBlock, surface, c.pos);
-        const std::vector<std::string> got = Picture();
-        for (size_t r = 0; r < c.rows.size(); ++r) {
-            EXPECT_EQ(got[r], c.rows[r]) << "raw at " << c.pos.x << "," << c.pos.y << " row " << r;
+    auto check = [&](uint32_t id, const char* what, const auto& cases) {
+        for (const Case& c : cases) {
+            surface.Fill(cBack);
+            mgr.Draw(id, surface, c.pos);
+            const std::vector<std::string> got = Picture();
+            for (size_t r = 0; r < c.rows.size(); ++r) {
+                EXPECT_EQ(got[r], c.rows[r]) << what << " at " << c.pos.x << "," << c.pos.y << " row " << r;
+            }
         }
-    }
+    };
+    check(RawBlock, "raw", raw);
     surface.Fill(cBack);
     mgr.Draw(RawBlock, surface, iPoint(4, 7));
     EXPECT_EQ(Picture()[7], "....ABC.....");
@@ -133,14 +136,7 @@ TEST_F(SpriteDraw, ClipsAtEveryEdge)
         {{-1, 0}, {"BBABB.......", "..A.........", "............"}}, // top row off
         {{-20, 1}, {"............", "............", "............"}},
     };
-    for (const Case& c : coded) {
-        surface.Fill(cBack);
-        mgr.Draw(CodedCross, surface, c.pos);
-        const std::vector<std::string> got = Picture();
-        for (size_t r = 0; r < c.rows.size(); ++r) {
-            EXPECT_EQ(got[r], c.rows[r]) << "coded at " << c.pos.x << "," << c.pos.y << " row " << r;
-        }
-    }
+    check(CodedCross, "coded", coded);
     surface.Fill(cBack);
     mgr.Draw(CodedCross, surface, iPoint(2, 7)); // bottom: the first two rows show, on rows 6 and 7
     EXPECT_EQ(Picture()[6], ".....A......");
