@@ -164,7 +164,9 @@ void iWidget::Compose(iRect& repainted)
 void iWidget::TakePen()
 {
     m_holdsPen = true;
-    m_viewMgr->SetCapture(this);
+    if (m_viewMgr) { // a widget not yet given a view manager holds the pen by itself
+        m_viewMgr->SetCapture(this);
+    }
 }
 
 void iWidget::DispatchPenDown(const iPoint& point)
@@ -189,7 +191,9 @@ void iWidget::DispatchPenUp(const iPoint& point)
         return;
     }
     m_holdsPen = false;
-    m_viewMgr->ReleaseCapture();
+    if (m_viewMgr) {
+        m_viewMgr->ReleaseCapture();
+    }
     PenUp(point);
     if (GetScreenRect().Contains(point)) {
         Click(point);

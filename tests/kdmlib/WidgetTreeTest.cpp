@@ -160,6 +160,15 @@ TEST_F(WidgetTree, ADisabledRootCapturesThePenAndStillGetsTheRelease)
     root.DispatchPenMove({20, 20}); // disabled: no tracking
     root.DispatchPenUp({20, 20});
     EXPECT_EQ(log, (Log{"root up 20,20", "root click 20,20"}));
+
+    // A widget made without a view manager is disabled too, and takes the pen by itself.
+    log.clear();
+    Box empty(log, "empty", nullptr, {0, 0, 10, 10});
+    empty.DispatchPenDown({0, 0});
+    EXPECT_TRUE(empty.HoldsPen());
+    empty.DispatchPenUp({0, 0});
+    EXPECT_FALSE(empty.HoldsPen());
+    EXPECT_EQ(log, (Log{"empty up 0,0"})); // its rectangle stays empty, so the release is outside it
 }
 
 TEST_F(WidgetTree, SetRectCallsOnRect)
