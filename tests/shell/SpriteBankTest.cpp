@@ -144,14 +144,20 @@ TEST(SpriteBank, CorruptFilesFailCleanly)
         {"skip past the width", [&](auto& b) { put16(b, codedData + 2, 0x7F02); }},
         {"row without a last run", [&](auto& b) { put16(b, codedData + 2, 0x0102); }},
     };
+    const std::string goodPath = WriteTemp(TestName() + "-good.gfx", good);
     for (const Case& c : cases) {
         std::vector<uint8_t> bad = good;
         c.change(bad);
         const std::string path = WriteTemp(TestName() + ".gfx", bad);
-        iSpriteMgr mgr;
-        EXPECT_FALSE(mgr.OpenBank(0, PathOf(path), iSpriteBank::Read)) << c.what;
-        EXPECT_FALSE(mgr.OpenBank(0, PathOf(path), iSpriteBank::Mapped)) << c.what;
-        EXPECT_EQ(mgr.GetBankCount(0), 0u) << c.what;
+        // Each mode first holds the good file: a failed open over it leaves the bank closed, not half-filled.
+        for (iSpriteBank::Mode mode : {iSpriteBank::Read, iSpriteBank::Mapped}) {
+            iSpriteMgr mgr;
+            ASSERT_TRUE(mgr.OpenBank(0, PathOf(goodPath), mode));
+            EXPECT_FALSE(mgr.OpenBank(0, PathOf(path), mode)) << c.what << " in mode " << static_cast<int>(mode);
+            EXPECT_EQ(mgr.GetBankCount(0), 0u) << c.what;
+            EXPECT_EQ(mgr.GetMemoryUse(), 0u) << c.what;
+            EXPECT_FALSE(mgr.IsValid(0)) << c.what;
+        }
     }
 }
 
