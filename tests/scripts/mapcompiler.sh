@@ -69,4 +69,8 @@ fail stranger "$red" "$big" ', "heroes": [{"hero": "Aldric", "owner": "blue", "a
 echo '{"name": ' > "$work/broken.json"
 if "$tool" $gamedata "$work" "$work/broken.json" 2> "$work/err"; then echo "accepted broken JSON"; exit 1; fi
 grep -q "parse" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
+# An output folder that cannot be written fails the build and leaves nothing behind.
+if "$tool" $gamedata "$work/missing" "$work/good.json" 2> "$work/err"; then echo "wrote into a missing folder"; exit 1; fi
+grep -q "cannot write" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
+[ ! -e "$work/missing" ] || { echo "left a file for the missing folder"; exit 1; }
 echo "mapcompiler ok"

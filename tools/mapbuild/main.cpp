@@ -3,6 +3,7 @@
 // usage: mapcompiler GAMEDATA_DIR OBJECTS_DAT OUT_DIR SOURCE.json...
 #include "tools/mapbuild/MapSource.h"
 
+#include "kdmlib/iSafeWriter.h"
 #include "shell/iDynBuffer.h"
 #include "world/iGameData.h"
 
@@ -11,8 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <vector>
 
 namespace {
 
@@ -28,14 +27,10 @@ bool Build(const std::filesystem::path& source, const GameDataNames& names, iGam
         iDynBuffer image;
         CompileMap(json, names, data, image);
         const std::filesystem::path target = outDir / source.stem().replace_extension(".twm");
-        const std::filesystem::path temp = target.string() + ".part";
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(image.GetData()), image.GetSize());
-        out.close();
-        if (!out) {
-            throw MapSourceError("cannot write " + temp.string());
+        const std::unique_ptr<iSafeWriter> out = CreateWriteFile(iString::FromUtf8(target.string()));
+        if (!out || out->Write(image.GetData(), image.GetSize()) != image.GetSize() || !out->Commit()) {
+            throw MapSourceError("cannot write " + target.string());
         }
-        std::filesystem::rename(temp, target);
         return true;
     } catch (const std::exception& e) {
         std::cerr << "mapcompiler: " << source.string() << ": " << e.what() << "\n";
@@ -59,10 +54,7 @@ int main(int argc, char** argv)
         return 1;
     }
     iGameData data;
-    std::ifstream in(argv[2], std::ios::binary);
-    const std::vector<uint8_t> image{std::istreambuf_iterator<char>(in), {}};
-    if (const GameDataError error = data.LoadImage(image.data(), uint32_t(image.size()));
-        error != GameDataError::None) {
+    if (const GameDataError error = data.LoadFile(iString::FromUtf8(argv[2])); error != GameDataError::None) {
         std::cerr << "mapcompiler: " << argv[2] << ": " << GameDataErrorText(error) << "\n";
         return 1;
     }
