@@ -37,6 +37,8 @@ TEST(MapDump, WritesTheBodyAndRejectsDamagedFiles)
     ASSERT_EQ(RunDump(cFord.string() + " --body " + (dir / "body.bin").string(), output), 0) << output;
     // 36 x 36 cells of four bytes each come right after the timed events.
     EXPECT_GT(fs::file_size(dir / "body.bin"), 36u * 36u * 4u);
+    EXPECT_NE(RunDump(cFord.string() + " --body " + (dir / "missing" / "body.bin").string(), output), 0);
+    EXPECT_NE(output.find("cannot write"), std::string::npos) << output;
 
     std::string bytes = ReadWholeFile(cFord);
     bytes.resize(bytes.size() - 10);

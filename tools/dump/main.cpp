@@ -3,6 +3,8 @@
 // reads it (deciphered and unpacked).
 #include "tools/dump/FileDumpers.h"
 
+#include "kdmlib/iSafeWriter.h"
+
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -32,9 +34,13 @@ int main(int argc, char** argv)
             std::cerr << "gamedump: the " << kind.name << " body cannot be read\n";
             return 1;
         }
-        std::ofstream out(argv[3], std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return out ? 0 : 1;
+        const std::unique_ptr<iSafeWriter> out = CreateWriteFile(iString::FromUtf8(argv[3]));
+        const uint32_t size = static_cast<uint32_t>(bytes.size());
+        if (!out || out->Write(bytes.data(), size) != size || !out->Commit()) {
+            std::cerr << "gamedump: cannot write " << argv[3] << "\n";
+            return 1;
+        }
+        return 0;
     }
     std::cerr << "gamedump: " << argv[1] << " is not a file of the game\n";
     return 1;
