@@ -2,7 +2,6 @@
 // Prints a map or saved game: its header, then the world the game's own loader reads from the body.
 #include "tools/dump/FileDumpers.h"
 
-#include "kdmlib/iFileI.h"
 #include "kdmlib/iFolders.h"
 #include "shell/iDynBuffer.h"
 #include "shell/iTextMgr.h"
@@ -54,12 +53,7 @@ bool LoadGameData(iGameData& data)
 {
     const char* env = std::getenv("TARNWICK_GAMEDATA");
     const iString path = env ? iString::FromUtf8(env) : GetFolder(iFolder::Program).Concat(u"../bin/Data/objects.dat");
-    const std::unique_ptr<iFileI> file = OpenReadFile(path);
-    if (!file)
-        return false;
-    std::vector<uint8_t> image(file->GetSize());
-    return file->Read(image.data(), uint32_t(image.size())) == image.size() &&
-           data.LoadImage(image.data(), uint32_t(image.size())) == GameDataError::None;
+    return data.LoadFile(path) == GameDataError::None;
 }
 
 void DumpWorld(const iGameWorld& world, std::ostream& out)
