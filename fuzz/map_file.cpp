@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz target: the map and saved-game loader over the input as a whole file; a loaded world must save again.
+// Fuzz target: the map and saved-game loader over the input as a whole file; a loaded world must save, and its saved
+// game read back and save to the same bytes.
 #include "shell/iDynBuffer.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +49,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     iDynBuffer saved;
     if (!world.SaveImage(saved)) {
         std::abort(); // whatever loads can be saved
+    }
+    // The saved game reads back, and saves again to the same bytes.
+    iDynBuffer savedFile;
+    savedFile.Assign(saved.GetData(), saved.GetSize());
+    iMapInfo savedInfo;
+    if (savedInfo.Read(savedFile) != MapError::None) {
+        std::abort();
+    }
+    savedInfo.ArrangePlayers();
+    static iGameWorld reloaded(GameData());
+    reloaded.SetClock({[] { return 1u; }, [] { return 2u; }});
+    iDynBuffer again;
+    if (!reloaded.Load(savedInfo, savedFile) || !reloaded.SaveImage(again) || again.GetSize() != saved.GetSize() ||
+        std::memcmp(again.GetData(), saved.GetData(), saved.GetSize()) != 0) {
+        std::abort();
     }
     return 0;
 }
