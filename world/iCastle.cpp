@@ -193,6 +193,11 @@ int32_t iCastle::GetSightRadius() const
     return static_cast<uint8_t>(3 * GetSize() + 5) + m_sightBonus;
 }
 
+int32_t iCastle::GetOwner() const
+{
+    return m_owner ? m_owner->GetId() : -1;
+}
+
 void iCastle::SetOwner(iPlayer* owner)
 {
     if (owner == m_owner) {
@@ -200,7 +205,6 @@ void iCastle::SetOwner(iPlayer* owner)
     }
     iPlayer* old = m_owner;
     m_owner = owner;
-    m_ownerId = owner ? owner->GetId() : -1;
     if (old) {
         old->Stats().Remove(STAT_INCOME_GOLD, cCastleGoldIncome);
     }
@@ -234,7 +238,7 @@ bool iCastle::SaveRecord(iDynBuffer& stream) const
 {
     stream.WriteValue(m_template->GetIndex());
     stream.WriteString(m_name);
-    stream.WriteValue(static_cast<uint8_t>(m_owner ? m_ownerId : 0xFF));
+    stream.WriteValue(static_cast<uint8_t>(m_owner ? m_owner->GetId() : 0xFF));
     stream.WritePoint(GetPos());
     stream.WriteValue(uint8_t{0});
     WriteArmy(stream, m_garrison);

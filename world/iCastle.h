@@ -76,7 +76,7 @@ public:
     int32_t GetSightRadius() const;
 
     // The owner's player id, -1 for none.
-    int32_t GetOwner() const { return m_owner ? m_ownerId : -1; }
+    int32_t GetOwner() const;
     iPlayer* GetOwnerPlayer() const { return m_owner; }
     // Moves the castle's 500 gold of daily income and its buildings' owner effects.
     void SetOwner(iPlayer* owner);
@@ -107,6 +107,5 @@ private:
     uint8_t m_canBuild = 1;
     const iCastleTemplate* m_template;
     iPlayer* m_owner = nullptr;
-    int32_t m_ownerId = -1;
     uint8_t m_startingHero;
 };

@@ -8,11 +8,15 @@
 #include "world/iPlayer.h"
 #include "world/iRecordContext.h"
 
+int32_t iOwnable::GetOwner() const
+{
+    return m_owner ? m_owner->GetId() : -1;
+}
+
 void iOwnable::SetOwner(iPlayer* owner)
 {
     iPlayer* old = m_owner;
     m_owner = owner;
-    m_ownerId = owner ? owner->GetId() : -1;
     OnOwnerChange(owner, old);
 }
 
@@ -33,7 +37,7 @@ void iOwnable::OnOwnerChange(iPlayer* newOwner, iPlayer* oldOwner)
 void iOwnable::SaveRecord(iDynBuffer& stream) const
 {
     stream.WriteValue(m_template->GetIndex());
-    stream.WriteValue(static_cast<uint8_t>(m_owner ? m_ownerId : 0xFF));
+    stream.WriteValue(static_cast<uint8_t>(m_owner ? m_owner->GetId() : 0xFF));
     stream.WritePoint(GetPos());
     WriteArmy(stream, m_guards);
 }

@@ -21,7 +21,7 @@ public:
 
     const iOwnTemplate& GetTemplate() const { return *m_template; }
     // The owner's player id, -1 for none.
-    int32_t GetOwner() const { return m_owner ? m_ownerId : -1; }
+    int32_t GetOwner() const;
     iPlayer* GetOwnerPlayer() const { return m_owner; }
     const iArmy& GetGuards() const { return m_guards; }
     iArmy& Guards() { return m_guards; }
@@ -44,5 +44,4 @@ private:
     iArmy m_guards;
     const iOwnTemplate* m_template;
     iPlayer* m_owner = nullptr;
-    int32_t m_ownerId = -1;
 };
