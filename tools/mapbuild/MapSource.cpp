@@ -230,9 +230,10 @@ void CompileMap(const json& source, const GameDataNames& names, iGameData& data,
 
     // The world the body is written from, with the game data's templates and heroes.
     iGameWorld world(data);
-    world.InitMap(info.width, info.height);
     iGrid2D<uint8_t> blocked;
-    blocked.Init(info.width, info.height);
+    if (!world.InitMap(info.width, info.height) || !blocked.Init(info.width, info.height)) {
+        Fail("the map cannot be allocated");
+    }
     for (int32_t y = 0; y < info.height; ++y) {
         for (int32_t x = 0; x < info.width; ++x) {
             world.At(x, y) = MakeCell(corners[y][x], corners[y][x + 1], corners[y + 1][x + 1], corners[y + 1][x]);
