@@ -4,9 +4,12 @@
 
 #include "shell/RandomUpTo.h"
 #include "world/GameTables.h"
+#include "world/GuardSize.h"
 #include "world/SpellTable.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -153,6 +156,30 @@ TEST(ArmyStack, GrowByLevelAndSize)
     iArmyStack huge{cPeasant, cMaxStackCount - 5};
     huge.Grow(3);
     EXPECT_EQ(huge.count, cMaxStackCount);
+}
+
+TEST(GuardSize, EveryCreatureGetsACountWorthItsLevelsBounds)
+{
+    // Total creature value of a guard, by level 1 to 6.
+    constexpr int32_t cLow[6] = {750, 1000, 1500, 2000, 3000, 10000};
+    constexpr int32_t cHigh[6] = {1500, 2000, 3000, 4000, 6000, 25000};
+    for (int32_t type = 0; type < CREAT_COUNT; ++type) {
+        const iCreatureDesc& desc = gCreatureDesc[type];
+        const int32_t low = cLow[desc.level - 1] / desc.value;
+        const int32_t high = cHigh[desc.level - 1] / desc.value;
+        for (uint32_t seed : {1u, 99u, 123456u}) {
+            uint32_t random = seed;
+            const int32_t count = GuardSize(random, type);
+            EXPECT_GE(count, std::max(1, low)) << type;
+            EXPECT_LT(count, std::max(high, low + 1)) << type;
+            // One draw of the range between the bounds, none when there is no range.
+            uint32_t once = seed;
+            if (high > low) {
+                EXPECT_EQ(count, low + RandomUpTo(once, high - low)) << type;
+            }
+            EXPECT_EQ(random, once) << type;
+        }
+    }
 }
 
 TEST(ArmyStack, FillEmptyCountOnlyForATypeWithoutCount)
