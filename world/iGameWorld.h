@@ -207,6 +207,8 @@ private:
     // Every cell the construction covers on the map is free.
     bool IsFreeFor(const iMapCnst& construction, const iObjTemplate& tmpl) const;
     void PlaceConstruction(iMapCnst* construction, const iObjTemplate& tmpl);
+    // The computer player marks gates in one byte, so a map has at most this many.
+    static constexpr int32_t cMaxGates = 31;
     bool LinkGates();
     bool WriteConstructions(iDynBuffer& body, bool asMap) const;
     bool WriteCastles(iDynBuffer& body) const;

@@ -283,10 +283,9 @@ bool iGameWorld::ReadConstructions(iDynBuffer& body, const iRecordContext& conte
 }
 
 // Gates with the same pair number lead to each other: each new gate is paired with the first earlier gate of
-// its number. The computer player marks gates in one byte, so a map has at most 31.
+// its number.
 bool iGameWorld::LinkGates()
 {
-    constexpr uint32_t cMaxGates = 31;
     for (iVisitable& visitable : m_visitables) {
         iGate* gate = DynamicCast<iGate>(&visitable);
         if (!gate) {
@@ -304,7 +303,7 @@ bool iGameWorld::LinkGates()
         }
         m_gates.PushBack(gate);
     }
-    return m_gates.GetSize() <= cMaxGates;
+    return m_gates.GetSize() <= uint32_t{cMaxGates};
 }
 
 // Each record names its hero by template id; that hero leaves the pool, reads the rest and goes to its owner

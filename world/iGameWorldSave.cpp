@@ -8,6 +8,7 @@
 #include "world/FileFormats.h"
 #include "world/iGameData.h"
 #include "world/iHero.h"
+#include "world/iVisitTemplate.h"
 
 namespace {
 
@@ -78,7 +79,11 @@ bool iGameWorld::WriteConstructions(iDynBuffer& body, bool asMap) const
     for (const iPlayer& player : Players()) {
         ownables += player.Ownables().GetCount();
     }
-    if (Visitables().GetCount() > cMaxSectionCount || ownables > cMaxSectionCount) {
+    int32_t gates = 0;
+    for (const iVisitable& visitable : Visitables()) {
+        gates += visitable.GetTemplate().GetKind() == VK_GATE;
+    }
+    if (Visitables().GetCount() > cMaxSectionCount || ownables > cMaxSectionCount || gates > cMaxGates) {
         return false;
     }
     body.WriteValue(static_cast<uint16_t>(Visitables().GetCount()));

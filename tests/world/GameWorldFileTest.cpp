@@ -472,6 +472,20 @@ TEST(GameWorldFile, SavesThatNoReaderAcceptsAreRefused)
         wordy->AddMapEvent(event);
     }
     EXPECT_FALSE(wordy->SaveImage(image));
+
+    // As many gates as a map holds save and read back; one more is refused.
+    constexpr uint16_t cGatePair0 = 26;
+    auto gated = world();
+    // A gate covers its cell and the one on its left.
+    const auto gateCell = [](int32_t i) { return iPoint{1 + 2 * (i % 6), i / 6}; };
+    for (int32_t i = 0; i < 31; ++i)
+        PutVisitable(*gated, cGatePair0, gateCell(i));
+    iGameWorld reloaded(BuiltGameData());
+    reloaded.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(reloaded, Saved(*gated), false));
+    EXPECT_EQ(reloaded.Gates().GetSize(), 31u);
+    PutVisitable(*gated, cGatePair0, gateCell(31));
+    EXPECT_FALSE(gated->SaveImage(image));
 }
 
 TEST(GameWorldFile, AnEmptyOwnerlessCastleStaysEmptyInASavedGame)
