@@ -107,28 +107,12 @@ iDynBuffer MapImage(const MapBody& body, const iMapInfo& info = MapInfo())
     return image;
 }
 
-// Reads the header as the game start does (new game, players arranged) and then the body.
+// LoadWorldImage over a copy of the bytes.
 bool LoadImage(iGameWorld& world, const std::vector<uint8_t>& bytes, bool newGame, MapError* error = nullptr)
 {
     iDynBuffer image;
     image.Assign(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    iMapInfo info;
-    info.newGame = newGame ? 1 : 0;
-    MapError result = info.Read(image);
-    if (result == MapError::None) {
-        info.ArrangePlayers();
-        result = world.Load(info, image) ? MapError::None : world.GetLoadError();
-    }
-    if (error)
-        *error = result;
-    return result == MapError::None;
-}
-
-std::vector<uint8_t> Saved(const iGameWorld& world)
-{
-    iDynBuffer image;
-    EXPECT_TRUE(world.SaveImage(image));
-    return Bytes(image);
+    return LoadWorldImage(world, image, newGame, error);
 }
 
 TEST(GameWorldFile, MapLoadsWithItsChancesResolved)

@@ -20,20 +20,7 @@ iWorldClock FixedClock()
 bool LoadFile(iGameWorld& world, const iString& path, bool newGame)
 {
     iDynBuffer image;
-    iMapInfo info;
-    info.newGame = newGame ? 1 : 0;
-    if (!ReadMapImage(path, image) || info.Read(image) != MapError::None) {
-        return false;
-    }
-    info.ArrangePlayers();
-    return world.Load(info, image);
-}
-
-std::vector<uint8_t> Saved(const iGameWorld& world)
-{
-    iDynBuffer image;
-    EXPECT_TRUE(world.SaveImage(image));
-    return {image.GetData(), image.GetData() + image.GetSize()};
+    return ReadMapImage(path, image) && LoadWorldImage(world, image, newGame);
 }
 
 TEST(Scenario, EveryBuiltMapLoadsAndItsSavedGameRoundTrips)
