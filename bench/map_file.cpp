@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of loading and saving the largest map: 256 x 256 cells, six players with their fog,
 // and 5,000 objects (constructions, items, monsters and events).
-#include "kdmlib/iFileI.h"
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
 #include "world/iGameData.h"
@@ -22,12 +21,8 @@ constexpr int32_t cSide = 256;
 iGameData& GameData()
 {
     static iGameData data;
-    static const bool loaded = [] {
-        const std::unique_ptr<iFileI> file = OpenReadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat"));
-        std::vector<uint8_t> image(file ? file->GetSize() : 0);
-        return file && file->Read(image.data(), uint32_t(image.size())) == image.size() &&
-               data.LoadImage(image.data(), uint32_t(image.size())) == GameDataError::None;
-    }();
+    static const bool loaded =
+        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
     static_cast<void>(loaded);
     return data;
 }
