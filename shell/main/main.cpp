@@ -15,6 +15,7 @@
 #include "shell/iTextComposer.h"
 #include "shell/main/Globals.h"
 #include "shell/main/iPlainView.h"
+#include "world/iGameData.h"
 
 #include <string>
 
@@ -77,6 +78,13 @@ int32_t RunApplication(Platform& platform)
             ShowMessageBox("Unable to open sound resources file!");
             return -1;
         }
+    }
+
+    // The game's templates. Until the game object exists to own them, start-up loads them here, so that a
+    // bad game data file ends the program as it will then.
+    iGameData gameData;
+    if (!gameData.Load()) {
+        return -1; // the loader has shown its message
     }
 
     gApp.SetViewSink(&plainView);

@@ -114,6 +114,7 @@ expect_failure() {
 expect_failure "Unable to init text composer!" std.fnt 5
 expect_failure "Unable to open sprite file!" game.gfx 0
 expect_failure "Unable to open sound resources file!" game.sfx 5
+expect_failure "Unable to open game objects file!" objects.dat 0
 
 # With Sound Volume 0 the sound file is never opened, so its absence goes unnoticed.
 make_program game.sfx
