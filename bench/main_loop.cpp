@@ -11,17 +11,9 @@
 
 namespace {
 
+// A game where nothing happens and nothing changes on screen.
 class IdleGame final : public iAppSink, public iViewSink
 {
-public:
-    void Process(int32_t) override {}
-    void KeyDown(int32_t) override {}
-    void KeyUp(int32_t) override {}
-    void OnSuspend() override {}
-    void OnResume() override {}
-    void Dispatch(const iInputEvent&) override {}
-    void ProcessTimers(uint32_t) override {}
-    void Compose(iRect&) override {} // nothing changed
 };
 
 double Seconds(clockid_t clock)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main loop needs of the views: input routing, timers and composing; the view manager provides it.
+// Each does nothing unless overridden.
 #pragma once
 
 #include "kdmlib/iGeometry.h"
@@ -12,9 +13,9 @@ class iViewSink
 public:
     virtual ~iViewSink() = default;
     // One queued key or pen event.
-    virtual void Dispatch(const iInputEvent& event) = 0;
+    virtual void Dispatch(const iInputEvent& /*event*/) {}
     // Advances the timers by the milliseconds since the previous pass.
-    virtual void ProcessTimers(uint32_t elapsed) = 0;
+    virtual void ProcessTimers(uint32_t /*elapsed*/) {}
     // Paints what changed into the back buffer and widens the rectangle by what was repainted.
-    virtual void Compose(iRect& repainted) = 0;
+    virtual void Compose(iRect& /*repainted*/) {}
 };

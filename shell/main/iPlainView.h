@@ -11,14 +11,6 @@ class iPlainView final : public iAppSink, public iViewSink
 public:
     explicit iPlainView(iDib& surface) : m_surface(surface) {}
 
-    void Process(int32_t) override {}
-    void KeyDown(int32_t) override {}
-    void KeyUp(int32_t) override {}
-    void OnSuspend() override {}
-    void OnResume() override {}
-
-    void Dispatch(const iInputEvent&) override {}
-    void ProcessTimers(uint32_t) override {}
     // Paints the picture once; the display shows it again whenever the window needs it.
     void Compose(iRect& repainted) override;
 

@@ -41,9 +41,6 @@ public:
             m_app.Exit();
         }
     }
-    void KeyUp(int32_t) override {}
-    void OnSuspend() override {}
-    void OnResume() override {}
 
 private:
     iGXApp& m_app;
