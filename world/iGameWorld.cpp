@@ -227,6 +227,21 @@ iMapCnst* iGameWorld::AsConstruction(iRootObj* obj)
     return DynamicCast<iOwnable>(obj);
 }
 
+void iGameWorld::RemoveHero(iHero* hero, bool newArmy)
+{
+    if (!hero->IsOffMap()) {
+        iRootObj*& entry = m_objLayer.At(hero->GetPos().x, hero->GetPos().y);
+        if (entry == hero) {
+            entry = hero->GetStandingIn();
+        }
+    }
+    if (iPlayer* owner = hero->GetOwner()) {
+        owner->RemoveHero(hero);
+    }
+    hero->Reset(newArmy, m_random);
+    m_data.ReturnHero(hero);
+}
+
 void iGameWorld::PlaceHero(iHero* hero, const iPoint& cell)
 {
     iRootObj*& entry = m_objLayer.At(cell.x, cell.y);

@@ -111,6 +111,7 @@ public:
     // The road or river kind of the cell's decoration, -1 for none.
     int32_t GetPathKind(int32_t x, int32_t y) const;
     iPlayer* FindPlayer(int32_t id);
+    iGameData& GetData() const { return m_data; }
 
     // Players: kind PCT_HUMAN or PCT_COMPUTER; null for any other kind.
     iPlayer* AddPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t controller);
@@ -146,6 +147,10 @@ public:
     // The hero on the from cell leaves it (the construction it stood in comes back) and is placed at the to
     // cell. The from cell holds a hero.
     void MoveHero(const iPoint& from, const iPoint& to);
+    // Takes the hero off the map and from its owner and returns it to the hero pool, reset for the pool (with
+    // a new starting army when asked). Stand-in: the owner's visible objects and its defeat when left with no
+    // hero and no castle come with the turn flow.
+    void RemoveHero(iHero* hero, bool newArmy);
     // The construction the object is (castle, visitable or ownable), or null.
     static iMapCnst* AsConstruction(iRootObj* obj);
 

@@ -47,6 +47,11 @@ struct iArtifactEntry
 
 } // namespace
 
+int32_t StartingCreatureType(int32_t heroClass)
+{
+    return cStartingArmy[heroClass][0].type;
+}
+
 // The fields of a save record, read and checked before the hero takes them.
 struct iHero::iRecord
 {
@@ -514,4 +519,45 @@ void iHero::DumpArtifacts(const iArtifactMgr& artifacts) const
         text.AppendFormat(u"* %s\n", name(id));
     }
     DebugOutput(text.ToUtf8());
+}
+
+void iHero::AddExperience(int32_t amount)
+{
+    m_experience = Saturate(int64_t{m_experience} + amount);
+}
+
+int32_t iHero::RaiseUndead(int32_t fallen)
+{
+    static_cast<void>(fallen);
+    return 0;
+}
+
+void iHero::ReceiveArtifacts(const iDynArray<uint16_t>& artifacts)
+{
+    for (uint16_t artifact : artifacts) {
+        m_artifacts.AddToBackpack(artifact);
+    }
+}
+
+void iHero::CaptureCastle(iCastle& castle, bool enter)
+{
+    static_cast<void>(castle);
+    static_cast<void>(enter);
+}
+
+void iHero::VisitCnst(iMapCnst& construction)
+{
+    static_cast<void>(construction);
+}
+
+void iHero::PickUpItem(iMapItem& item, bool messageSuppressed)
+{
+    static_cast<void>(item);
+    static_cast<void>(messageSuppressed);
+}
+
+void iHero::EngageMonster(iMapMonster& monster, bool beaten)
+{
+    static_cast<void>(monster);
+    static_cast<void>(beaten);
 }

@@ -17,8 +17,11 @@
 #include <cstdint>
 
 class iArtifactMgr;
+class iCastle;
 class iDynBuffer;
 class iMapCnst;
+class iMapItem;
+class iMapMonster;
 class iPlayer;
 struct iRecordContext;
 
@@ -42,6 +45,9 @@ struct iMapSpellEntry
     int32_t spell;
     int32_t value;
 };
+
+// The creature type of the first stack a hero of the class starts with.
+int32_t StartingCreatureType(int32_t heroClass);
 
 class iHero final : public iTypedObj<iHero, iMapObj>
 {
@@ -128,6 +134,17 @@ public:
     void NewDay();
     void NewWeek() { m_effects.RemoveByDuration(ED_WEEK); }
     void EndBattleEffects() { m_effects.RemoveByDuration(ED_BATTLE); }
+
+    // What a battle's outcome asks of the hero. Stand-ins until the hero's progression and map interactions
+    // are built: experience is added without levels, received artifacts go to the backpack, raising undead
+    // raises nothing, and capturing, visiting, picking up and engaging do nothing yet.
+    void AddExperience(int32_t amount);
+    int32_t RaiseUndead(int32_t fallen);
+    void ReceiveArtifacts(const iDynArray<uint16_t>& artifacts);
+    void CaptureCastle(iCastle& castle, bool enter);
+    void VisitCnst(iMapCnst& construction);
+    void PickUpItem(iMapItem& item, bool messageSuppressed);
+    void EngageMonster(iMapMonster& monster, bool beaten);
 
     // The save record: template id, then fields 2 to 19. False, with the stream left for the caller to drop,
     // when a value does not fit its field (a base stat past 16 bits, a list past its count).

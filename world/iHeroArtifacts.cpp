@@ -51,3 +51,26 @@ void iHeroArtifacts::Equip(const iArtifactMgr& artifacts, uint16_t artifact, int
     m_equipment[slot].artifact = artifact;
     artifacts.GetArtifact(artifact)->Attach(*m_hero);
 }
+
+void iHeroArtifacts::TakeAll(const iArtifactMgr& artifacts, iDynArray<uint16_t>& list)
+{
+    for (iSlot& s : m_equipment) {
+        if (s.artifact != cNoArtifact) {
+            artifacts.GetArtifact(s.artifact)->Detach(*m_hero);
+            list.PushBack(s.artifact);
+            s.artifact = cNoArtifact;
+        }
+    }
+    list.Append(m_backpack);
+    m_backpack.Clear();
+}
+
+bool iHeroArtifacts::HasEquippedKind(const iArtifactMgr& artifacts, int32_t kind) const
+{
+    for (const iSlot& s : m_equipment) {
+        if (s.artifact != cNoArtifact && artifacts.GetArtifact(s.artifact)->GetKind() == kind) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -36,6 +36,11 @@ public:
     // Stores the id in the empty slot and adds the artifact's bonuses to the hero.
     void Equip(const iArtifactMgr& artifacts, uint16_t artifact, int32_t slot);
     void AddToBackpack(uint16_t artifact) { m_backpack.PushBack(artifact); }
+    // Takes every artifact off, the equipped ones first (each detached from the hero), then the backpack, and
+    // appends their ids to the list.
+    void TakeAll(const iArtifactMgr& artifacts, iDynArray<uint16_t>& list);
+    // Some equipped artifact is of the kind (2 forbids spells in battle, 3 retreat and surrender).
+    bool HasEquippedKind(const iArtifactMgr& artifacts, int32_t kind) const;
 
 private:
     iSlot m_equipment[ART_SLOT_COUNT];

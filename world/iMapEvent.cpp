@@ -43,3 +43,11 @@ std::unique_ptr<iMapEvent> iMapEvent::Read(iDynBuffer& stream, const iRecordCont
     }
     return event;
 }
+
+bool iMapEvent::Activate(iHero& hero, bool interactive, bool guardMessage)
+{
+    static_cast<void>(hero);
+    static_cast<void>(interactive);
+    static_cast<void>(guardMessage);
+    return false;
+}

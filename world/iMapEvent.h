@@ -11,6 +11,7 @@
 #include <memory>
 
 class iDynBuffer;
+class iHero;
 struct iRecordContext;
 
 class iMapEvent final : public iTypedObj<iMapEvent, iMapObj>
@@ -28,6 +29,11 @@ public:
     void SetText(const iString& text) { m_text = text; }
     const iString& GetMessage() const { return m_message; }
     void SetMessage(const iString& message) { m_message = message; }
+
+    // Runs the event for the hero; interactive for the human at the device; guardMessage asks first whether
+    // to fight the guards. True when the event is used up. Stand-in until the events' rules are built: nothing
+    // happens and the event stays.
+    bool Activate(iHero& hero, bool interactive, bool guardMessage);
 
     // Position, guards, text, message, u32 player mask, reward list. False, writing nothing useful, when the
     // reward list passes its count.
