@@ -29,6 +29,12 @@ iWorldClock SystemWorldClock()
             }};
 }
 
+iGameSink& iGameWorld::DefaultSink()
+{
+    static iGameSink sink;
+    return sink;
+}
+
 iGameWorld::iGameWorld(iGameData& data) : m_data(data), m_clock(SystemWorldClock()) {}
 
 iGameWorld::~iGameWorld()
@@ -116,9 +122,9 @@ iPlayer* iGameWorld::AddPlayer(int32_t allowed, int32_t id, int32_t nation, int3
 {
     iPlayer* player = nullptr;
     if (controller == PCT_HUMAN) {
-        player = new iPlayer(allowed, id, nation, GetWidth(), GetHeight());
+        player = new iPlayer(*this, allowed, id, nation);
     } else if (controller == PCT_COMPUTER) {
-        player = new iAIPlayer(allowed, id, nation, GetWidth(), GetHeight());
+        player = new iAIPlayer(*this, allowed, id, nation);
     } else {
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "shell/iGrid2D.h"
 #include "shell/iObjList.h"
 #include "world/iCastle.h"
+#include "world/iGameSink.h"
 #include "world/iMapEvent.h"
 #include "world/iMapInfo.h"
 #include "world/iMapItem.h"
@@ -103,6 +104,12 @@ public:
     bool WriteBody(iDynBuffer& body, bool asMap = false) const;
 
     void SetClock(iWorldClock clock) { m_clock = std::move(clock); }
+
+    // The game object's side of the rules: its views, dialogs and battle launcher. The world starts with the
+    // answers of a game without screens; the game object, the tests and the headless driver install their own
+    // (null goes back to those answers). The sink outlives its installation.
+    void SetSink(iGameSink* sink) { m_sink = sink ? sink : &DefaultSink(); }
+    iGameSink& Sink() const { return *m_sink; }
 
     // Queries.
     iRootObj* GetCellObj(const iPoint& cell) const;
@@ -255,4 +262,7 @@ private:
     uint16_t m_obeliskCount = 0;
     MapError m_loadError = MapError::None;
     iWorldClock m_clock;
+    iGameSink* m_sink = &DefaultSink();
+
+    static iGameSink& DefaultSink();
 };

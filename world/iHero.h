@@ -146,6 +146,10 @@ public:
     void PickUpItem(iMapItem& item, bool messageSuppressed);
     void EngageMonster(iMapMonster& monster, bool beaten);
 
+    // One step boundary of the walk: arrives at the step being walked and starts the next one. True while a
+    // new step has been started.
+    bool Step();
+
     // The save record: template id, then fields 2 to 19. False, with the stream left for the caller to drop,
     // when a value does not fit its field (a base stat past 16 bits, a list past its count).
     bool Save(iDynBuffer& stream) const;

@@ -3,15 +3,16 @@
 #include "world/iPlayer.h"
 
 #include "world/iCastle.h"
+#include "world/iGameWorld.h"
 #include "world/iHero.h"
 #include "world/iOwnable.h"
 
 #include <numeric>
 
-iPlayer::iPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t width, int32_t height)
-    : m_allowed(allowed), m_id(id), m_nation(nation)
+iPlayer::iPlayer(iGameWorld& world, int32_t allowed, int32_t id, int32_t nation)
+    : m_world(&world), m_allowed(allowed), m_id(id), m_nation(nation)
 {
-    m_fog.Init(width, height, true);
+    m_fog.Init(world.GetWidth(), world.GetHeight(), true);
     // A valid order until a map or saved game gives one: the pieces in ascending order.
     std::iota(m_puzzle.begin(), m_puzzle.end(), uint8_t{0});
 }

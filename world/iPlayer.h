@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class iCastle;
+class iGameWorld;
 class iHero;
 class iOwnable;
 
@@ -28,14 +29,17 @@ enum PlayerType : int32_t
 class iPlayer : public iListNode
 {
 public:
-    // nation 1 to 6; the fog is sized to the map.
-    iPlayer(int32_t allowed, int32_t id, int32_t nation, int32_t width, int32_t height);
+    // nation 1 to 6; the fog is sized to the world's map.
+    iPlayer(iGameWorld& world, int32_t allowed, int32_t id, int32_t nation);
     // The player's heroes, castles and constructions go with it.
     virtual ~iPlayer();
     iPlayer(const iPlayer&) = delete;
     iPlayer& operator=(const iPlayer&) = delete;
 
     virtual int32_t GetType() const { return PT_HUMAN; }
+
+    // The world the player plays in; its rules and its game sink are reached through it.
+    iGameWorld& World() const { return *m_world; }
 
     int32_t GetAllowed() const { return m_allowed; }
     int32_t GetId() const { return m_id; }
@@ -77,6 +81,7 @@ public:
     void SetPuzzleOrder(const std::array<uint8_t, PUZZLE_PIECES>& order) { m_puzzle = order; }
 
 private:
+    iGameWorld* m_world;
     iObjList<iOwnable> m_ownables;
     iObjList<iCastle> m_castles;
     iCastle* m_curCastle = nullptr;

@@ -31,8 +31,8 @@ enum CastleTemplateIndex : uint16_t
 struct World : recordtest::Context
 {
     iGameData data;
-    iPlayer red{PAT_ANY, 0, 1, 10, 8};  // nation 1: castles of nation 0
-    iPlayer blue{PAT_ANY, 2, 3, 10, 8}; // nation 3: castles of nation 2
+    iPlayer red{world, PAT_ANY, 0, 1};  // nation 1: castles of nation 0
+    iPlayer blue{world, PAT_ANY, 2, 3}; // nation 3: castles of nation 2
 
     World()
     {

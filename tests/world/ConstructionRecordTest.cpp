@@ -48,8 +48,8 @@ template <VisitKind K> iVisitTemplateOf<K>& AddVisit(iGameData& data, uint16_t i
 struct World : recordtest::Context
 {
     iGameData data;
-    iPlayer red{PAT_ANY, 0, 1, 10, 8};
-    iPlayer blue{PAT_ANY, 2, 3, 10, 8};
+    iPlayer red{world, PAT_ANY, 0, 1};
+    iPlayer blue{world, PAT_ANY, 2, 3};
 
     World()
     {

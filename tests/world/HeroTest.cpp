@@ -32,8 +32,8 @@ iHeroTemplate KnightTemplate()
 // The record context with two players, 0 and 2.
 struct World : recordtest::Context
 {
-    iPlayer red{PAT_ANY, 0, 1, 10, 8};
-    iPlayer blue{PAT_ANY, 2, 3, 10, 8};
+    iPlayer red{world, PAT_ANY, 0, 1};
+    iPlayer blue{world, PAT_ANY, 2, 3};
 
     World()
     {
@@ -170,7 +170,8 @@ TEST(Hero, TravelPointsSightAndOwnerStats)
     hero.GetBaseStats()[STAT_SCOUTING] = 500;
     EXPECT_EQ(hero.SightRadius(), 128);
 
-    iPlayer owner(PAT_ANY, 0, 1, 10, 8);
+    recordtest::MapWorld map;
+    iPlayer owner(map.world, PAT_ANY, 0, 1);
     owner.Stats()[STAT_TRAVEL_BONUS] = 5;
     hero.Place(&owner, {1, 1}, cRandomFacing, random);
     EXPECT_LT(hero.GetFacing(), 8);
@@ -189,7 +190,8 @@ TEST(Hero, NewDayKeepsExtraSpellPointsAndPaysIncome)
     tmpl.skills.PushBack({0, 0}); // Estates: 250 gold a day
     uint32_t random = 1;
     iHero hero(tmpl, random);
-    iPlayer owner(PAT_ANY, 0, 1, 10, 8);
+    recordtest::MapWorld map;
+    iPlayer owner(map.world, PAT_ANY, 0, 1);
     hero.Place(&owner, {1, 1}, 0, random);
     hero.SetSpellPoints(50);
     hero.SetTravelPoints(0);

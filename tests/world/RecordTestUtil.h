@@ -4,6 +4,8 @@
 
 #include "shell/iDynBuffer.h"
 #include "world/iArtifactMgr.h"
+#include "world/iGameData.h"
+#include "world/iGameWorld.h"
 #include "world/iRecordContext.h"
 
 #include <cstdint>
@@ -12,9 +14,18 @@
 
 namespace recordtest {
 
+// The world of a 10 x 8 map that the players of a record test belong to.
+struct MapWorld
+{
+    iGameData worldData;
+    iGameWorld world{worldData};
+
+    MapWorld() { world.InitMap(10, 8); }
+};
+
 // A 10 x 8 map with players 0 and 2, four heroes, and the artifacts 0 to 9 (slot kind id % 9, value
 // id % 4 + 1, sprite 2000 + id, attack + 1) and the crown.
-struct Context
+struct Context : MapWorld
 {
     uint32_t random = 12345;
     iArtifactMgr artifacts;
