@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The distance waves of one-cell and two-cell groups, the approach cell, move paths, and the group's
+// passability maps and attack positions.
+#include "combat/BattleMovement.h"
+
+#include "combat/iBattleGroup.h"
+#include "combat/iCastleFort.h"
+#include "world/iBattleInfo.h"
+
+#include <vector>
+
+namespace {
+
+struct iWaveNode
+{
+    iPoint cell;
+    int32_t steps;
+    int32_t code;
+};
+
+constexpr int32_t cMoatStepCost = 20;
+// A path walked back or forward never has more steps than there are distance entries.
+constexpr int32_t cMaxPathSteps = 2 * BF_CELLS;
+
+constexpr uint8_t StepCode(int32_t facing, int32_t k)
+{
+    return static_cast<uint8_t>(facing + 2 * (2 - k));
+}
+
+// The cell a step with the code came from.
+iPoint StepBack(const iPoint& cell, uint8_t code)
+{
+    return FrontNeighbour(cell, 1 - code % 2, code / 2);
+}
+
+// The wave's queue; nodes are appended and read in order, and the storage is kept between waves.
+std::vector<iWaveNode>& WaveQueue()
+{
+    thread_local std::vector<iWaveNode> queue;
+    queue.clear();
+    return queue;
+}
+
+void Expand(std::vector<iWaveNode>& queue, const iPoint& cell, int32_t facing, int32_t next)
+{
+    for (int32_t k = 0; k < 3; ++k) {
+        const iPoint neighbour = FrontNeighbour(cell, facing, k);
+        if (IsOnField(neighbour)) {
+            queue.push_back({neighbour, next, StepCode(facing, k)});
+        }
+    }
+}
+
+void OneCellWave(iBattleGroup& group, bool whole)
+{
+    iBattleGrid& pass = group.PassMap();
+    iDistanceMap& dist = group.DistMap();
+    const int32_t speed = group.Speed();
+    const bool walker = !group.IsFlyer();
+    std::vector<iWaveNode>& queue = WaveQueue();
+    queue.push_back({group.Pos(), 0, group.Facing()});
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const iWaveNode node = queue[i];
+        if (!whole && node.steps > speed) {
+            continue;
+        }
+        const bool start = i == 0;
+        const int32_t index = CellIndex(node.cell);
+        const uint8_t kind = pass[index] & cCellKindMask;
+        if (!start) {
+            if (walker && !IsPassableKind(kind)) {
+                continue;
+            }
+            if (IsPassableKind(kind) && (node.steps <= speed || whole)) {
+                pass[index] |= cReachedMark;
+            }
+        }
+        const bool walkerInMoat = !start && walker && kind == CK_MOAT;
+        const int32_t next = node.steps + (whole && walkerInMoat ? cMoatStepCost : 1);
+        for (int32_t pass2 = 0; pass2 < 2; ++pass2) {
+            const int32_t facing = pass2 == 0 ? node.code % 2 : 1 - node.code % 2;
+            iDistanceEntry& entry = dist[index][facing];
+            if (node.steps >= entry.steps) {
+                continue;
+            }
+            entry = {static_cast<uint8_t>(node.steps), static_cast<uint8_t>(node.code)};
+            // A walker stops in the moat unless the whole field is asked for.
+            if (next < cUnreached && !(walkerInMoat && !whole)) {
+                Expand(queue, node.cell, facing, next);
+            }
+        }
+    }
+}
+
+void TwoCellWave(iBattleGroup& group, bool whole)
+{
+    iBattleGrid& pass = group.PassMap();
+    iDistanceMap& dist = group.DistMap();
+    const int32_t speed = group.Speed();
+    const bool walker = !group.IsFlyer();
+    std::vector<iWaveNode>& queue = WaveQueue();
+    queue.push_back({group.Pos(), 0, group.Facing()});
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const iWaveNode node = queue[i];
+        const int32_t facing = node.code % 2;
+        const iPoint tail{node.cell.x + TailOffset(facing), node.cell.y};
+        if (!IsOnField(node.cell) || !IsOnField(tail) || (!whole && node.steps > speed)) {
+            continue;
+        }
+        const bool start = i == 0;
+        const uint8_t headKind = pass[CellIndex(node.cell)] & cCellKindMask;
+        const bool bothPassable = IsPassableKind(headKind) && IsPassableKind(pass[CellIndex(tail)] & cCellKindMask);
+        if (!start && walker && !bothPassable) {
+            continue;
+        }
+        const bool stops = !start && walker && headKind == CK_MOAT;
+        // First the group as it arrived, then turned in place so that its tail becomes its head.
+        const iPoint cells[2] = {node.cell, tail};
+        const int32_t facings[2] = {facing, 1 - facing};
+        for (int32_t p = 0; p < 2; ++p) {
+            const int32_t index = CellIndex(cells[p]);
+            iDistanceEntry& entry = dist[index][facings[p]];
+            if (node.steps >= entry.steps) {
+                continue;
+            }
+            entry = {static_cast<uint8_t>(node.steps), static_cast<uint8_t>(node.code)};
+            if ((node.steps <= speed || whole) && (walker || bothPassable)) {
+                pass[index] |= cReachedMark;
+            }
+            if (!stops) {
+                Expand(queue, cells[p], facings[p], node.steps + 1);
+            }
+        }
+    }
+}
+
+// The action to insert at the front of the list.
+void PushFront(iBattleActList& list, iBattleAct* act)
+{
+    list.InsertBefore(list.Begin(), act);
+}
+
+} // namespace
+
+void ComputeDistances(iBattleGroup& group, bool wholeField)
+{
+    for (auto& cell : group.DistMap()) {
+        cell = {iDistanceEntry{cUnreached, cUnreached}, iDistanceEntry{cUnreached, cUnreached}};
+    }
+    if (group.IsTwoCell()) {
+        TwoCellWave(group, wholeField);
+    } else {
+        OneCellWave(group, wholeField);
+    }
+}
+
+void FindApproachCell(const iBattleGroup& group, iPoint& cell, int32_t& facing)
+{
+    const int32_t speed = group.Speed();
+    if (group.IsFlyer()) {
+        int32_t best = INT32_MAX;
+        for (int32_t y = 0; y < BF_HEIGHT; ++y) {
+            for (int32_t x = 0; x < BF_WIDTH; ++x) {
+                for (int32_t f = 0; f < 2; ++f) {
+                    if (group.Distance({x, y}, f).steps > speed || !group.IsReachable(x, y)) {
+                        continue;
+                    }
+                    const int32_t d = ApproachDistance(x, y, cell.x, cell.y);
+                    if (d < best) {
+                        best = d;
+                        cell = {x, y};
+                        facing = f;
+                    }
+                }
+            }
+        }
+        return;
+    }
+    if (!IsOnField(cell) || group.Distance(cell, facing).steps <= speed) {
+        return;
+    }
+    for (int32_t guard = 0; guard < cMaxPathSteps && group.IsReachable(cell.x, cell.y); ++guard) {
+        const iDistanceEntry& entry = group.Distance(cell, facing);
+        if (entry.steps == cUnreached || entry.steps == 0) {
+            return;
+        }
+        const uint8_t code = entry.code;
+        const int32_t g = code % 2;
+        const iPoint back = StepBack(cell, code);
+        if (!IsOnField(back)) {
+            return;
+        }
+        int32_t steps = group.Distance(back, g).steps;
+        // A pair may also have made the entry by turning in place: then the step came from its other end.
+        const iPoint turned = FrontNeighbour({cell.x + TailOffset(g), cell.y}, g, code / 2);
+        if (group.IsTwoCell() && IsOnField(turned) && group.Distance(turned, 1 - g).steps < steps) {
+            steps = group.Distance(turned, 1 - g).steps;
+            cell = turned;
+            facing = 1 - facing;
+        } else {
+            cell = back;
+            facing = g;
+        }
+        if (steps <= speed) {
+            return;
+        }
+    }
+}
+
+bool BuildMovePath(iBattleGroup& group, const iPoint& target, int32_t facing, bool endTurned, iBattleActList& list)
+{
+    if (!IsOnField(target) ||
+        (group.Distance(target, 0).steps == cUnreached && group.Distance(target, 1).steps == cUnreached)) {
+        return false;
+    }
+    iPoint cell = target;
+    int32_t e = facing;
+    if (group.IsTwoCell() && group.Distance(target, facing).steps == cUnreached) {
+        e = 1 - facing;
+        if (endTurned) {
+            PushFront(list, new iBattleActRotate(group));
+        }
+    }
+    for (int32_t guard = 0; guard < cMaxPathSteps; ++guard) {
+        const iDistanceEntry& entry = group.Distance(cell, e);
+        if (entry.steps == 0 || entry.steps == cUnreached) {
+            break;
+        }
+        const uint8_t code = entry.code;
+        const int32_t g = code % 2;
+        iPoint destination = cell;
+        if (e != g) {
+            // Turned there after the move: a one-cell group keeps its cell, a two-cell group moved its head
+            // to the other end of the pair.
+            PushFront(list, new iBattleActRotate(group));
+            if (group.IsTwoCell()) {
+                destination = {cell.x + TailOffset(e), cell.y};
+            }
+            e = g;
+        }
+        PushFront(list, new iBattleActMove(group, destination));
+        cell = StepBack(destination, code);
+    }
+    if (e != group.Facing()) {
+        PushFront(list, new iBattleActRotate(group));
+    }
+    return true;
+}
+
+// The group's maps and attack positions.
+
+void iBattleGroup::UpdatePassability(const iBattleGrid& field, const iCastleFort* fort)
+{
+    m_passMap = field;
+    if (fort) {
+        fort->Stamp(m_passMap, m_side->Kind() == BMK_CASTLE);
+    }
+}
+
+void iBattleGroup::PrepareOptions(const iBattleGrid& field, const iDynArray<iBattleGroup*>& own,
+                                  const iDynArray<iBattleGroup*>& enemies, const iCastleFort* fort)
+{
+    m_meleeTargets.Clear();
+    m_approachTargets.Clear();
+    m_shotTargets.Clear();
+    UpdatePassability(field, fort);
+    const auto mark = [this](const iBattleGroup& group, uint8_t kind) {
+        for (const iPoint& cell : {group.Pos(), group.TailCell()}) {
+            if (IsOnField(cell)) {
+                m_passMap[CellIndex(cell)] = kind;
+            }
+        }
+    };
+    for (const iBattleGroup* group : own) {
+        if (group != this && group->IsAlive()) {
+            mark(*group, CK_OWN);
+        }
+    }
+    for (const iBattleGroup* group : enemies) {
+        if (group->IsAlive()) {
+            mark(*group, CK_ENEMY);
+        }
+    }
+}
+
+void iBattleGroup::GetAttackPos(const iPoint& target, int32_t sector, iPoint& cell, int32_t& facing) const
+{
+    // Sectors between two sides keep the group's facing unless its second cell would not be free there.
+    const auto keepFacing = [this](const iPoint& stand) {
+        const iPoint behind{stand.x + TailOffset(m_facing), stand.y};
+        return IsOnField(behind) && CellKindAt(behind) == CK_FREE ? m_facing : 1 - m_facing;
+    };
+    switch (sector) {
+    case 1:
+    case 7:
+        cell = FrontNeighbour(target, m_facing, sector == 1 ? 0 : 2);
+        facing = m_facing;
+        return;
+    case 3:
+    case 5:
+    case 9:
+    case 11: {
+        static constexpr int32_t cDirection[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 4, 5, 0};
+        cell = SideNeighbour(target, cDirection[sector]);
+        facing = keepFacing(cell);
+        return;
+    }
+    default:
+        // Even sectors face the target: right-hand neighbours look left, left-hand ones right.
+        cell = SideNeighbour(target, sector / 2);
+        facing = sector >= 2 && sector <= 6 ? BF_LEFT : BF_RIGHT;
+        return;
+    }
+}

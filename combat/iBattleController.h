@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iBattleController: the driver of one battle and the sink of its log lines and floating cell texts.
+#pragma once
+
+#include "combat/iBattle.h"
+#include "kdmlib/iGeometry.h"
+#include "kdmlib/iString.h"
+#include "world/iBattleInfo.h"
+
+// The game's battle launcher makes one controller per fight: an automatic battle plays it to the end at once,
+// an interactive one hands it to the combat screen. The controller embeds its battle.
+class iBattleController
+{
+public:
+    virtual ~iBattleController() = default;
+    iBattleController(const iBattleController&) = delete;
+    iBattleController& operator=(const iBattleController&) = delete;
+
+    iBattle& Battle() { return m_battle; }
+    const iBattle& Battle() const { return m_battle; }
+    const iBattleResult& LastResult() const { return m_lastResult; }
+
+    // The battle is set up and about to start.
+    virtual void OnBegin() = 0;
+    // Runs the battle; an automatic battle runs it to its end inside this call.
+    virtual void Run() = 0;
+    // The battle has ended and is about to be applied.
+    virtual void OnEnd() = 0;
+    // A combat log line with text mark-up.
+    virtual void AddLogLine(const iString& text) = 0;
+    // A text that floats over a battlefield cell.
+    virtual void ShowCellText(const iString& text, const iPoint& cell) = 0;
+
+protected:
+    // actingGroupOnly: options are computed for the acting group alone even on a computer side's turn (set for
+    // automatic battles).
+    explicit iBattleController(bool actingGroupOnly) : m_battle(*this, actingGroupOnly) {}
+
+    iBattleResult m_lastResult;
+
+private:
+    iBattle m_battle;
+};
