@@ -158,6 +158,7 @@ void FindApproachCell(const iBattleGroup& group, iPoint& cell, int32_t& facing)
 {
     const int32_t speed = group.Speed();
     if (group.IsFlyer()) {
+        const iPoint goal = cell;
         int32_t best = INT32_MAX;
         for (int32_t y = 0; y < BF_HEIGHT; ++y) {
             for (int32_t x = 0; x < BF_WIDTH; ++x) {
@@ -165,7 +166,7 @@ void FindApproachCell(const iBattleGroup& group, iPoint& cell, int32_t& facing)
                     if (group.Distance({x, y}, f).steps > speed || !group.IsReachable(x, y)) {
                         continue;
                     }
-                    const int32_t d = ApproachDistance(x, y, cell.x, cell.y);
+                    const int32_t d = ApproachDistance(x, y, goal.x, goal.y);
                     if (d < best) {
                         best = d;
                         cell = {x, y};
@@ -179,6 +180,8 @@ void FindApproachCell(const iBattleGroup& group, iPoint& cell, int32_t& facing)
     if (!IsOnField(cell) || group.Distance(cell, facing).steps <= speed) {
         return;
     }
+    // Walks the wave's path back from the goal. An entry whose code has the other facing was made by a pair
+    // turning in place: its state before the turn is the same two cells the other way round, at no cost.
     for (int32_t guard = 0; guard < cMaxPathSteps && group.IsReachable(cell.x, cell.y); ++guard) {
         const iDistanceEntry& entry = group.Distance(cell, facing);
         if (entry.steps == cUnreached || entry.steps == 0) {
@@ -186,22 +189,13 @@ void FindApproachCell(const iBattleGroup& group, iPoint& cell, int32_t& facing)
         }
         const uint8_t code = entry.code;
         const int32_t g = code % 2;
-        const iPoint back = StepBack(cell, code);
-        if (!IsOnField(back)) {
-            return;
-        }
-        int32_t steps = group.Distance(back, g).steps;
-        // A pair may also have made the entry by turning in place: then the step came from its other end.
-        const iPoint turned = FrontNeighbour({cell.x + TailOffset(g), cell.y}, g, code / 2);
-        if (group.IsTwoCell() && IsOnField(turned) && group.Distance(turned, 1 - g).steps < steps) {
-            steps = group.Distance(turned, 1 - g).steps;
-            cell = turned;
-            facing = 1 - facing;
+        if (group.IsTwoCell() && facing != g) {
+            cell.x += TailOffset(facing);
         } else {
-            cell = back;
-            facing = g;
+            cell = StepBack(cell, code);
         }
-        if (steps <= speed) {
+        facing = g;
+        if (group.Distance(cell, facing).steps <= speed) {
             return;
         }
     }
