@@ -41,12 +41,14 @@ std::vector<iWaveNode>& WaveQueue()
     return queue;
 }
 
-void Expand(std::vector<iWaveNode>& queue, const iPoint& cell, int32_t facing, int32_t next)
+// Appends the front neighbours of the cell in the facing that are on the field and that the offer accepts.
+// The offer may decline a node that could change nothing when it is processed, which keeps the queue short.
+template <class Offer> void Expand(const iPoint& cell, int32_t facing, int32_t next, Offer offer)
 {
     for (int32_t k = 0; k < 3; ++k) {
         const iPoint neighbour = FrontNeighbour(cell, facing, k);
         if (IsOnField(neighbour)) {
-            queue.push_back({neighbour, next, StepCode(facing, k)});
+            offer(iWaveNode{neighbour, next, StepCode(facing, k)});
         }
     }
 }
@@ -58,27 +60,43 @@ void OneCellWave(iBattleGroup& group, bool whole)
     const int32_t speed = group.Speed();
     const bool walker = !group.IsFlyer();
     std::vector<iWaveNode>& queue = WaveQueue();
+    // What processing a node other than the start does before it looks at its entries: dropped beyond the
+    // speed or, for a walker, on a cell it cannot enter; a passable cell within reach is marked.
+    const auto admit = [&](const iWaveNode& node) {
+        if (!whole && node.steps > speed) {
+            return false;
+        }
+        const int32_t index = CellIndex(node.cell);
+        const bool passable = IsPassableKind(pass[index] & cCellKindMask);
+        if (walker && !passable) {
+            return false;
+        }
+        if (passable && (node.steps <= speed || whole)) {
+            pass[index] |= cReachedMark;
+        }
+        return true;
+    };
+    // A node that improves neither entry of its cell has done all it can do once admitted.
+    const auto offer = [&](const iWaveNode& node) {
+        const auto& entries = dist[CellIndex(node.cell)];
+        if (node.steps < entries[0].steps || node.steps < entries[1].steps) {
+            queue.push_back(node);
+        } else {
+            admit(node);
+        }
+    };
     queue.push_back({group.Pos(), 0, group.Facing()});
     for (size_t i = 0; i < queue.size(); ++i) {
         const iWaveNode node = queue[i];
-        if (!whole && node.steps > speed) {
+        const bool start = i == 0;
+        if (!start && !admit(node)) {
             continue;
         }
-        const bool start = i == 0;
         const int32_t index = CellIndex(node.cell);
-        const uint8_t kind = pass[index] & cCellKindMask;
-        if (!start) {
-            if (walker && !IsPassableKind(kind)) {
-                continue;
-            }
-            if (IsPassableKind(kind) && (node.steps <= speed || whole)) {
-                pass[index] |= cReachedMark;
-            }
-        }
-        const bool walkerInMoat = !start && walker && kind == CK_MOAT;
+        const bool walkerInMoat = !start && walker && (pass[index] & cCellKindMask) == CK_MOAT;
         const int32_t next = node.steps + (whole && walkerInMoat ? cMoatStepCost : 1);
-        for (int32_t pass2 = 0; pass2 < 2; ++pass2) {
-            const int32_t facing = pass2 == 0 ? node.code % 2 : 1 - node.code % 2;
+        for (int32_t turn = 0; turn < 2; ++turn) {
+            const int32_t facing = turn == 0 ? node.code % 2 : 1 - node.code % 2;
             iDistanceEntry& entry = dist[index][facing];
             if (node.steps >= entry.steps) {
                 continue;
@@ -86,7 +104,7 @@ void OneCellWave(iBattleGroup& group, bool whole)
             entry = {static_cast<uint8_t>(node.steps), static_cast<uint8_t>(node.code)};
             // A walker stops in the moat unless the whole field is asked for.
             if (next < cUnreached && !(walkerInMoat && !whole)) {
-                Expand(queue, node.cell, facing, next);
+                Expand(node.cell, facing, next, offer);
             }
         }
     }
@@ -99,6 +117,23 @@ void TwoCellWave(iBattleGroup& group, bool whole)
     const int32_t speed = group.Speed();
     const bool walker = !group.IsFlyer();
     std::vector<iWaveNode>& queue = WaveQueue();
+    const auto kindAt = [&pass](const iPoint& cell) { return uint8_t(pass[CellIndex(cell)] & cCellKindMask); };
+    // A node is dropped with a cell off the field, beyond the speed, or, for a walker, on a cell it cannot
+    // enter; it does something only when it improves one of its two entries.
+    const auto offer = [&](const iWaveNode& node) {
+        const int32_t facing = node.code % 2;
+        const iPoint tail{node.cell.x + TailOffset(facing), node.cell.y};
+        if (!IsOnField(tail) || (!whole && node.steps > speed)) {
+            return;
+        }
+        if (walker && !(IsPassableKind(kindAt(node.cell)) && IsPassableKind(kindAt(tail)))) {
+            return;
+        }
+        if (node.steps < dist[CellIndex(node.cell)][facing].steps ||
+            node.steps < dist[CellIndex(tail)][1 - facing].steps) {
+            queue.push_back(node);
+        }
+    };
     queue.push_back({group.Pos(), 0, group.Facing()});
     for (size_t i = 0; i < queue.size(); ++i) {
         const iWaveNode node = queue[i];
@@ -108,11 +143,8 @@ void TwoCellWave(iBattleGroup& group, bool whole)
             continue;
         }
         const bool start = i == 0;
-        const uint8_t headKind = pass[CellIndex(node.cell)] & cCellKindMask;
-        const bool bothPassable = IsPassableKind(headKind) && IsPassableKind(pass[CellIndex(tail)] & cCellKindMask);
-        if (!start && walker && !bothPassable) {
-            continue;
-        }
+        const uint8_t headKind = kindAt(node.cell);
+        const bool bothPassable = IsPassableKind(headKind) && IsPassableKind(kindAt(tail));
         const bool stops = !start && walker && headKind == CK_MOAT;
         // First the group as it arrived, then turned in place so that its tail becomes its head.
         const iPoint cells[2] = {node.cell, tail};
@@ -128,7 +160,7 @@ void TwoCellWave(iBattleGroup& group, bool whole)
                 pass[index] |= cReachedMark;
             }
             if (!stops) {
-                Expand(queue, cells[p], facings[p], node.steps + 1);
+                Expand(cells[p], facings[p], node.steps + 1, offer);
             }
         }
     }

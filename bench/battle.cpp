@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmarks of the battle engine's per-turn work: a two-cell flyer's movement range on a battlefield with
+// obstacles and enemies, and the turn order of a round of fourteen groups.
+#include "combat/BattleMovement.h"
+#include "combat/iBattleController.h"
+#include "combat/iBattleGroup.h"
+#include "world/iGameData.h"
+#include "world/iGameWorld.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A side with an army of its own.
+class BenchSide final : public iDerivedObj<BenchSide, iBattleMember>
+{
+public:
+    BenchSide(iGameWorld& world, int32_t side) : iDerivedObj(world, BMK_HERO, side, m_object) {}
+    iArmy& Army() override { return army; }
+    const iArmy& ConstArmy() const override { return army; }
+    iHero* Hero() const override { return nullptr; }
+
+    iArmy army;
+
+private:
+    iRootObj m_object;
+};
+
+// A battle that reports nowhere.
+class QuietController final : public iBattleController
+{
+public:
+    QuietController() : iBattleController(true) {}
+    void OnBegin() override {}
+    void Run() override {}
+    void OnEnd() override {}
+    void AddLogLine(const iString&) override {}
+    void ShowCellText(const iString&, const iPoint&) override {}
+};
+
+struct Battle
+{
+    explicit Battle(std::initializer_list<int32_t> attackers, std::initializer_list<int32_t> defenders)
+    {
+        world.Random() = 1;
+        int32_t slot = 0;
+        for (int32_t type : attackers)
+            attacker.army.SetStack(slot++, type, 10);
+        slot = 0;
+        for (int32_t type : defenders)
+            defender.army.SetStack(slot++, type, 10);
+        iBattleInfo info;
+        info.attacker = &attacker;
+        info.defender = &defender;
+        controller.Battle().Setup(info);
+    }
+
+    iGameData data;
+    iGameWorld world{data};
+    BenchSide attacker{world, BSIDE_ATTACKER};
+    BenchSide defender{world, BSIDE_DEFENDER};
+    QuietController controller;
+};
+
+constexpr int32_t cRoc = 15;         // two cells, flies, speed 9
+constexpr int32_t cBlackDragon = 23; // two cells, flies, speed 15
+
+void BM_TwoCellFlyerRange(benchmark::State& state)
+{
+    Battle battle({cRoc, 0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11, 12});
+    iBattle& b = battle.controller.Battle();
+    // Obstacles scattered as the combat screen places them.
+    for (const iPoint cell : {iPoint{3, 1}, iPoint{4, 2}, iPoint{5, 5}, iPoint{6, 5}, iPoint{7, 8}, iPoint{4, 8},
+                              iPoint{8, 3}, iPoint{9, 6}, iPoint{6, 9}, iPoint{3, 6}})
+        b.Field()[CellIndex(cell)] = CK_BLOCKED;
+    iBattleGroup& roc = *b.Attackers().Groups()[0];
+    for (auto _ : state) {
+        roc.PrepareOptions(b.Field(), b.Attackers().Groups(), b.Defenders().Groups(), nullptr);
+        ComputeDistances(roc, false);
+        benchmark::DoNotOptimize(roc.DistMap());
+    }
+}
+BENCHMARK(BM_TwoCellFlyerRange);
+
+void BM_TwoCellFlyerWholeField(benchmark::State& state)
+{
+    Battle battle({cBlackDragon}, {6});
+    iBattle& b = battle.controller.Battle();
+    for (const iPoint cell : {iPoint{3, 1}, iPoint{4, 2}, iPoint{5, 5}, iPoint{6, 5}, iPoint{7, 8}, iPoint{4, 8}})
+        b.Field()[CellIndex(cell)] = CK_BLOCKED;
+    iBattleGroup& dragon = *b.Attackers().Groups()[0];
+    for (auto _ : state) {
+        dragon.PrepareOptions(b.Field(), b.Attackers().Groups(), b.Defenders().Groups(), nullptr);
+        ComputeDistances(dragon, true);
+        benchmark::DoNotOptimize(dragon.DistMap());
+    }
+}
+BENCHMARK(BM_TwoCellFlyerWholeField);
+
+// A round's order for 14 groups: the queues filled and merged, then every entry taken in turn; with the
+// argument 1 the order is also rebuilt after each turn, as the action runner does after every action.
+void BM_RoundTurnOrder(benchmark::State& state)
+{
+    Battle battle({0, 1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12, 13});
+    iBattle& b = battle.controller.Battle();
+    iTurnSequence& seq = b.TurnSeq();
+    const bool rebuild = state.range(0) != 0;
+    int32_t entries = 0;
+    for (auto _ : state) {
+        seq.StartRound(b.Attackers(), b.Defenders(), nullptr);
+        do {
+            if (rebuild)
+                seq.BuildRoundOrder(RO_REKEY | RO_REACTIVATE);
+            ++entries;
+        } while (seq.Advance());
+    }
+    benchmark::DoNotOptimize(entries);
+}
+BENCHMARK(BM_RoundTurnOrder)->Arg(0)->Arg(1);
+
+} // namespace
