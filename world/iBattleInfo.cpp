@@ -124,6 +124,9 @@ void iHeroMember::MoveToCastle(iCastle& castle)
     World().MoveHero(m_hero->GetPos(), castle.GetPos());
     m_hero->SetPos(castle.GetPos());
     m_hero->SetFacing(static_cast<uint8_t>(castle.GetTemplate().GetHeroFacing()));
+    if (Side() == BSIDE_ATTACKER) {
+        World().Sink().FocusHero(*m_hero);
+    }
 }
 
 // Castle side.

@@ -251,4 +251,54 @@ TEST_F(BattleDamage, TurretsAndTheMoatDealFiftyForNoSide)
               controller.log.end());
 }
 
+TEST_F(BattleDamage, HugeStacksSaturateInsteadOfWrapping)
+{
+    iBattleGroup& horde = MakeGroup(attacker, 17, INT32_MAX); // titans: 300 hit points, damage 20-30
+    EXPECT_EQ(horde.TotalHitPoints(), int64_t{INT32_MAX} * 300);
+    iBattleGroup& target = MakeGroup(defender, 17, INT32_MAX);
+    SetAttackDefence(horde, 30, 1);
+    SetAttackDefence(target, 1, 1);
+    horde.Stats()[STAT_OFFENSE] = 1000;
+    EXPECT_EQ(CalcDamage(horde, target, 30, false, 1, 1), INT32_MAX);
+    horde.Strike(target, false, 1, RK_GOOD, 1);
+    EXPECT_GT(target.Count(), 0);
+    EXPECT_EQ(attacker.DamageDealt(), INT32_MAX);
+    horde.Strike(target, false, 1, RK_GOOD, 1);
+    EXPECT_EQ(attacker.DamageDealt(), INT32_MAX);
+    EXPECT_LE(target.Count(), INT32_MAX);
+    EXPECT_GE(target.TopHitPoints(), 1);
+    int32_t negative = -500;
+    const int64_t total = target.TotalHitPoints();
+    EXPECT_EQ(target.TakeDamage(negative), 0);
+    EXPECT_EQ(target.TotalHitPoints(), total);
+    const int32_t lost = target.Losses();
+    EXPECT_GT(lost, 0);
+    const int32_t raised = target.Resurrect(INT32_MAX);
+    EXPECT_EQ(raised, lost - target.Losses());
+    EXPECT_EQ(int64_t{target.Count()} + target.Losses(), INT32_MAX);
+    for (int32_t i = 0; i < 2; ++i)
+        target.Resurrect(INT32_MAX);
+    EXPECT_EQ(target.Count(), INT32_MAX); // every loss undone, never past the starting count
+    EXPECT_EQ(target.Losses(), 0);
+}
+
+TEST_F(BattleDamage, LinesCarryTheColourOfTheSidesOwnerAndTrollsRegenerate)
+{
+    attacker.owner = 2;
+    iBattleGroup& trolls = MakeGroup(attacker, TROLL, 3, {4, 4});
+    int32_t damage = 30;
+    trolls.TakeDamage(damage);
+    EXPECT_EQ(trolls.TopHitPoints(), 10);
+    EXPECT_TRUE(controller.log.empty());
+    trolls.LogGoodLuck();
+    EXPECT_EQ(controller.log.back(), "#S0#F99F" + iString(u"Good luck shines on the %s", trolls.PluralName()).ToUtf8());
+    EXPECT_EQ(controller.cellTexts.back(), "#I0061");
+    trolls.NewRound();
+    EXPECT_EQ(trolls.TopHitPoints(), 40);
+    EXPECT_EQ(trolls.Count(), 3);
+    damage = 50;
+    trolls.TakeDamage(damage);
+    EXPECT_EQ(controller.log.back(), "#F99F#S0--- " + iString(u"%d %s perish.", 1, trolls.PluralName()).ToUtf8());
+}
+
 } // namespace

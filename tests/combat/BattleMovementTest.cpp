@@ -61,10 +61,12 @@ TEST_F(BattleMovement, ReachFollowsSpeedOverFreeCells)
     for (int32_t y = 0; y < BF_HEIGHT; ++y)
         for (int32_t x = 0; x < BF_WIDTH; ++x) {
             const int32_t d = CellDistance(0, 5, x, y);
-            if (d > 0) // the own cell is reached going there and back, and reachable anyway
+            if (d > 0) { // the own cell is reached going there and back, and reachable anyway
                 EXPECT_EQ(group.IsReached({x, y}), d <= 3) << x << "," << y;
-            if (d <= 3)
+            }
+            if (d <= 3) {
                 EXPECT_EQ(group.Distance({x, y}, 0).steps, d);
+            }
         }
 }
 

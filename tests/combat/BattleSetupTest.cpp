@@ -95,6 +95,9 @@ TEST_F(BattleSetup, UnitAtPrefersTheLivingOverTheDead)
     EXPECT_EQ(Battle().UnitAt({6, 6}, true), nullptr);
     EXPECT_EQ(Battle().LivingGroups(Battle().Attackers()), 1);
     EXPECT_EQ(Battle().Losses(Battle().Attackers()), 5);
+    // Only the living count for the surrender price and the strength.
+    EXPECT_EQ(Battle().Attackers().GoldValue(), 2 * gCreatureDesc[WOLF].cost[RES_GOLD]);
+    EXPECT_EQ(Battle().Attackers().Strength(), 2 * gCreatureDesc[WOLF].value);
 }
 
 TEST_F(BattleSetup, QueuedTurnsAndMovesGiveTheFinalPlace)

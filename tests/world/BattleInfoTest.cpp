@@ -13,12 +13,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr uint16_t cNoSpellsArtifact = 29;
 constexpr uint16_t cNoRetreatArtifact = 44;
 constexpr uint16_t cHelmArtifact = 0; // +1 defence, head slot
+
+// Records the heroes the map is focused on.
+struct FocusSink : iGameSink
+{
+    void FocusHero(iHero& hero) override { focused.push_back(&hero); }
+    std::vector<iHero*> focused;
+};
 
 // A small world of two players, a human (id 0) and a computer (id 3), with the game data's heroes.
 class BattleSides : public ::testing::Test
@@ -240,6 +248,8 @@ TEST_F(BattleSides, WinnerTakesTheBeatenHerosArtifactsAndExperience)
 
 TEST_F(BattleSides, RetreatAndSurrenderSendTheHeroToTheChosenCastle)
 {
+    FocusSink sink;
+    world.SetSink(&sink);
     iCastle* refuge = PutCastle(human, {10, 8});
     struct Case
     {
@@ -282,10 +292,15 @@ TEST_F(BattleSides, RetreatAndSurrenderSendTheHeroToTheChosenCastle)
             EXPECT_EQ(loser->Army(), ArmyOf({{1, 5}, {2, 7}}));
         EXPECT_EQ(human->Resources()[RES_GOLD], c.gold - c.paid);
         EXPECT_EQ(computer->Resources()[RES_GOLD], 50 + c.paid);
+        // The map turns to an attacker that fled.
+        ASSERT_FALSE(sink.focused.empty());
+        EXPECT_EQ(sink.focused.back(), loser);
+        sink.focused.clear();
         info.DeleteSides();
         world.RemoveHero(loser, true);
         world.RemoveHero(winner, true);
     }
+    world.SetSink(nullptr);
 }
 
 TEST(RedistributeArmies, MergesTypesAtTheHeavierStackAndDealsTheSevenHeaviestFirst)
