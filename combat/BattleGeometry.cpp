@@ -27,12 +27,6 @@ constexpr iStep cPairSteps[2][2][8] = {
      {{-1, -1}, {0, -1}, {1, -1}, {2, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}},
 };
 
-// By facing and row parity: upper, level, lower.
-constexpr iStep cFrontSteps[2][2][3] = {
-    {{{1, -1}, {1, 0}, {1, 1}}, {{0, -1}, {1, 0}, {0, 1}}},
-    {{{0, -1}, {-1, 0}, {0, 1}}, {{-1, -1}, {-1, 0}, {-1, 1}}},
-};
-
 iPoint Apply(const iPoint& cell, iStep step)
 {
     return {cell.x + step.dx, cell.y + step.dy};
@@ -76,9 +70,4 @@ iPoint SideNeighbour(const iPoint& cell, int32_t direction)
 iPoint CellAroundPair(const iPoint& head, int32_t facing, int32_t k)
 {
     return Apply(head, cPairSteps[RowParity(head.y)][facing][k]);
-}
-
-iPoint FrontNeighbour(const iPoint& cell, int32_t facing, int32_t k)
-{
-    return Apply(cell, cFrontSteps[facing][RowParity(cell.y)][k]);
 }

@@ -59,5 +59,15 @@ int32_t ApproachDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 iPoint SideNeighbour(const iPoint& cell, int32_t direction);
 // The eight cells around a two-cell group whose head is at the cell, clockwise from upper-left.
 iPoint CellAroundPair(const iPoint& head, int32_t facing, int32_t k);
-// The front neighbours in a facing: k 0 upper, 1 level, 2 lower.
-iPoint FrontNeighbour(const iPoint& cell, int32_t facing, int32_t k);
+// The front neighbours in a facing: k 0 upper, 1 level, 2 lower. Inline: the distance waves call it for
+// every node.
+inline iPoint FrontNeighbour(const iPoint& cell, int32_t facing, int32_t k)
+{
+    // By facing and row parity: upper, level, lower, as {dx, dy}.
+    static constexpr int8_t cFrontSteps[2][2][3][2] = {
+        {{{1, -1}, {1, 0}, {1, 1}}, {{0, -1}, {1, 0}, {0, 1}}},
+        {{{0, -1}, {-1, 0}, {0, 1}}, {{-1, -1}, {-1, 0}, {-1, 1}}},
+    };
+    const int8_t(&step)[2] = cFrontSteps[facing][RowParity(cell.y)][k];
+    return {cell.x + step[0], cell.y + step[1]};
+}

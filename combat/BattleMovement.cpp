@@ -7,6 +7,7 @@
 #include "combat/iCastleFort.h"
 #include "world/iBattleInfo.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -76,10 +77,15 @@ void OneCellWave(iBattleGroup& group, bool whole)
         }
         return true;
     };
-    // A node that improves neither entry of its cell has done all it can do once admitted.
+    // A node that improves neither entry of its cell, or that follows a node queued for the same cell with
+    // no more steps (which will write both entries first), has done all it can do once admitted.
+    std::array<uint8_t, BF_CELLS> queued;
+    queued.fill(cUnreached);
     const auto offer = [&](const iWaveNode& node) {
-        const auto& entries = dist[CellIndex(node.cell)];
-        if (node.steps < entries[0].steps || node.steps < entries[1].steps) {
+        const int32_t index = CellIndex(node.cell);
+        const auto& entries = dist[index];
+        if (node.steps < queued[index] && (node.steps < entries[0].steps || node.steps < entries[1].steps)) {
+            queued[index] = static_cast<uint8_t>(node.steps);
             queue.push_back(node);
         } else {
             admit(node);
@@ -119,7 +125,10 @@ void TwoCellWave(iBattleGroup& group, bool whole)
     std::vector<iWaveNode>& queue = WaveQueue();
     const auto kindAt = [&pass](const iPoint& cell) { return uint8_t(pass[CellIndex(cell)] & cCellKindMask); };
     // A node is dropped with a cell off the field, beyond the speed, or, for a walker, on a cell it cannot
-    // enter; it does something only when it improves one of its two entries.
+    // enter; it does something only when it improves one of its two entries, and nothing after a node of the
+    // same head and facing queued with no more steps (which does the same first).
+    std::array<uint8_t, 2 * BF_CELLS> queued;
+    queued.fill(cUnreached);
     const auto offer = [&](const iWaveNode& node) {
         const int32_t facing = node.code % 2;
         const iPoint tail{node.cell.x + TailOffset(facing), node.cell.y};
@@ -129,8 +138,10 @@ void TwoCellWave(iBattleGroup& group, bool whole)
         if (walker && !(IsPassableKind(kindAt(node.cell)) && IsPassableKind(kindAt(tail)))) {
             return;
         }
-        if (node.steps < dist[CellIndex(node.cell)][facing].steps ||
-            node.steps < dist[CellIndex(tail)][1 - facing].steps) {
+        const int32_t state = 2 * CellIndex(node.cell) + facing;
+        if (node.steps < queued[state] && (node.steps < dist[CellIndex(node.cell)][facing].steps ||
+                                           node.steps < dist[CellIndex(tail)][1 - facing].steps)) {
+            queued[state] = static_cast<uint8_t>(node.steps);
             queue.push_back(node);
         }
     };

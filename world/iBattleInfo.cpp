@@ -44,10 +44,11 @@ void ApplyVictory(iGameWorld& world, iHero& hero, const iBattleResult& result)
     hero.EndBattleEffects();
 }
 
-// The hero the winner side is led by; the sides guarantee one wherever a defeat needs it.
-iHero& WinningHero(const iBattleResult& result)
+// The hero the winner side is led by. The encounters guarantee one wherever a defeat needs it; a result
+// without one changes nothing.
+iHero* WinningHero(const iBattleResult& result)
 {
-    return *result.winnerSide->Hero();
+    return result.winnerSide ? result.winnerSide->Hero() : nullptr;
 }
 
 } // namespace
@@ -106,7 +107,8 @@ void iHeroMember::OnDefeat(iBattleResult result)
         if (iPlayer* owner = m_hero->GetOwner()) {
             const int32_t paid = std::clamp(result.gold, 0, std::max(owner->Resources()[RES_GOLD], 0));
             owner->Resources()[RES_GOLD] -= paid;
-            if (iPlayer* receiver = WinningHero(result).GetOwner()) {
+            const iHero* winner = WinningHero(result);
+            if (iPlayer* receiver = winner ? winner->GetOwner() : nullptr) {
                 receiver->Resources()[RES_GOLD] = AddCounts(receiver->Resources()[RES_GOLD], paid);
             }
         }
@@ -185,7 +187,9 @@ void iCastleMember::OnDefeat(iBattleResult result)
         // It held only the stacks that did not fit into the hero's army.
         m_castle->Garrison().Clear();
     }
-    WinningHero(result).CaptureCastle(*m_castle, false);
+    if (iHero* hero = WinningHero(result)) {
+        hero->CaptureCastle(*m_castle, false);
+    }
 }
 
 // Guards of constructions, items and events.
@@ -212,7 +216,9 @@ const iArmy& iOwnableMember::ConstArmy() const
 
 void iOwnableMember::OnDefeat(iBattleResult result)
 {
-    WinningHero(result).VisitCnst(*m_ownable);
+    if (iHero* hero = WinningHero(result)) {
+        hero->VisitCnst(*m_ownable);
+    }
 }
 
 iVisitableMember::iVisitableMember(iGameWorld& world, iVisitable& visitable)
@@ -232,7 +238,9 @@ const iArmy& iVisitableMember::ConstArmy() const
 
 void iVisitableMember::OnDefeat(iBattleResult result)
 {
-    WinningHero(result).VisitCnst(*m_visitable);
+    if (iHero* hero = WinningHero(result)) {
+        hero->VisitCnst(*m_visitable);
+    }
 }
 
 iMapItemMember::iMapItemMember(iGameWorld& world, iMapItem& item)
@@ -252,7 +260,9 @@ const iArmy& iMapItemMember::ConstArmy() const
 
 void iMapItemMember::OnDefeat(iBattleResult result)
 {
-    WinningHero(result).PickUpItem(*m_item, true);
+    if (iHero* hero = WinningHero(result)) {
+        hero->PickUpItem(*m_item, true);
+    }
 }
 
 iMapEventMember::iMapEventMember(iGameWorld& world, iMapEvent& event)
@@ -272,9 +282,9 @@ const iArmy& iMapEventMember::ConstArmy() const
 
 void iMapEventMember::OnDefeat(iBattleResult result)
 {
-    iHero& hero = WinningHero(result);
+    iHero* hero = WinningHero(result);
     // The guards are gone, so the event's message and rewards apply now.
-    if (m_event->Activate(hero, IsHumanOwned(hero), false)) {
+    if (hero && m_event->Activate(*hero, IsHumanOwned(*hero), false)) {
         World().RemoveMapEvent(m_event);
     }
 }
@@ -318,7 +328,9 @@ void iMonsterMember::OnVictory(iBattleResult result)
 
 void iMonsterMember::OnDefeat(iBattleResult result)
 {
-    WinningHero(result).EngageMonster(*m_monster, true);
+    if (iHero* hero = WinningHero(result)) {
+        hero->EngageMonster(*m_monster, true);
+    }
 }
 
 // The pair: the attacker is made first, then the defender, and then each prepares against the other.
