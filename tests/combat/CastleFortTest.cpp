@@ -3,6 +3,7 @@
 // the catapult's aim and the gate's occupants.
 #include "CombatFixture.h"
 
+#include "combat/BattleMovement.h"
 #include "combat/iCastleFort.h"
 #include "shell/RandomUpTo.h"
 #include "world/iCastle.h"
@@ -177,6 +178,43 @@ TEST_F(CastleFort, ADeadOccupantLeavesTheGateSoItCloses)
     alive.TakeDamage(damage);
     fort.Gate().ReleaseDead();
     EXPECT_FALSE(fort.Gate().IsOpen());
+}
+
+TEST_F(CastleFort, WallsHoldTheAttackerOutUntilABreachAndTheGateLetsTheCastleOut)
+{
+    const auto castle = MakeCastle(3, {52});
+    iCastleFort fort(*castle);
+    TestSide castleSide(world, BSIDE_DEFENDER, BMK_CASTLE);
+    iBattleGroup& besieger = MakeGroup(attacker, 2, 5, {4, 3}); // speed 5, walks
+    iBattleGroup& flyer = MakeGroup(attacker, ROC, 5, {4, 8});
+    iBattleGroup& garrison = MakeGroup(castleSide, 2, 5, {10, 5});
+    const auto inside = [](const iBattleGroup& group) {
+        for (int32_t y = 0; y < BF_HEIGHT; ++y)
+            for (int32_t x = 10; x < BF_WIDTH; ++x)
+                if (group.IsReached({x, y}))
+                    return true;
+        return false;
+    };
+    for (iBattleGroup* group : {&besieger, &flyer, &garrison}) {
+        group->UpdatePassability(battleField, &fort);
+        ComputeDistances(*group, false);
+    }
+    EXPECT_FALSE(inside(besieger));
+    EXPECT_TRUE(besieger.IsReached({7, 3})); // into the moat in front of the wall, and no further
+    EXPECT_FALSE(besieger.IsReached({8, 4}));
+    EXPECT_TRUE(inside(flyer));
+    EXPECT_FALSE(flyer.IsReached({8, 3}));
+    EXPECT_TRUE(garrison.IsReached({7, 5})); // out through the gate
+    EXPECT_TRUE(garrison.IsReached({6, 5}));
+    EXPECT_EQ(garrison.CellKindAt({7, 5}), CK_GATE);
+
+    fort.Piece(3)->TakeDamage(1000);
+    besieger.SetPos({7, 3});
+    besieger.UpdatePassability(battleField, &fort);
+    ComputeDistances(besieger, false);
+    EXPECT_TRUE(besieger.IsReached({8, 3})); // through the breach, once out of the moat's hold
+    ComputeDistances(besieger, true);
+    EXPECT_TRUE(inside(besieger));
 }
 
 } // namespace
