@@ -10,11 +10,18 @@
 #include "world/iGameWorld.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
 constexpr int32_t cMagicResistBonus = 40;
 constexpr int32_t cMoatDefence = 3;
+
+// stat + base, at least 1; a stat near the 32-bit limits saturates instead of wrapping.
+int32_t AtLeastOne(int32_t stat, int32_t base)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{stat} + base, 1, INT32_MAX));
+}
 
 } // namespace
 
@@ -44,17 +51,17 @@ int32_t iBattleGroup::SideIndex() const
 
 int32_t iBattleGroup::Attack() const
 {
-    return std::max(m_stats[STAT_ATTACK] + Creature().attack, 1);
+    return AtLeastOne(m_stats[STAT_ATTACK], Creature().attack);
 }
 
 int32_t iBattleGroup::Defence() const
 {
-    return std::max(m_stats[STAT_DEFENCE] + Creature().defence, 1);
+    return AtLeastOne(m_stats[STAT_DEFENCE], Creature().defence);
 }
 
 int32_t iBattleGroup::Speed() const
 {
-    return std::max(m_stats[STAT_SPEED] + Creature().speed, 1);
+    return AtLeastOne(m_stats[STAT_SPEED], Creature().speed);
 }
 
 int32_t iBattleGroup::Morale() const
@@ -79,7 +86,7 @@ int32_t iBattleGroup::MaxDamage() const
 
 int32_t iBattleGroup::HitPointsPerCreature() const
 {
-    return std::max(Creature().hitPoints + m_stats[STAT_HIT_POINTS], 1);
+    return AtLeastOne(m_stats[STAT_HIT_POINTS], Creature().hitPoints);
 }
 
 int64_t iBattleGroup::TotalHitPoints() const
