@@ -19,11 +19,13 @@
 class iArtifactMgr;
 class iCastle;
 class iDynBuffer;
+class iGameWorld;
 class iMapCnst;
 class iMapItem;
 class iMapMonster;
 class iPlayer;
 struct iRecordContext;
+struct iReward;
 
 inline constexpr int32_t DIRECTION_COUNT = 8;
 inline constexpr uint8_t cRandomFacing = 0x80; // bit 7 of a stored facing: drawn when read
@@ -135,12 +137,29 @@ public:
     void NewWeek() { m_effects.RemoveByDuration(ED_WEEK); }
     void EndBattleEffects() { m_effects.RemoveByDuration(ED_BATTLE); }
 
-    // What a battle's outcome asks of the hero. Stand-ins until the hero's progression and map interactions
-    // are built: experience is added without levels, received artifacts go to the backpack, raising undead
-    // raises nothing, and capturing, visiting, picking up and engaging do nothing yet.
+    // Growth. Experience is added as given and saturates between 0 and the 32-bit limit; each level reached
+    // raises a primary skill and offers secondary skills (the active player chooses through the game sink,
+    // any other owner by the generator). A hero without an owner gains the experience now and its levels
+    // with the next award.
     void AddExperience(int32_t amount);
+    // A base stat changes by the amount, kept within what the save record holds (16 bits).
+    void AddBaseStat(int32_t stat, int32_t amount);
+    // A shrine, the mage guild and a reward teach only spells whose level value is below stat 16 + 2.
+    bool CanLearnSpell(uint16_t spell) const;
+    // Adds the spell to the book when the hero can learn it (or whatever its level, for a spell scroll);
+    // true when the hero knows it afterwards.
+    bool LearnSpell(uint16_t spell, bool anyLevel);
+    // One reward item of a map object, an event or a visit.
+    void ApplyReward(const iReward& reward);
+    // Casts a known adventure-map spell: it needs travel and spell points of its cost, which it takes only
+    // when the spell took place. What stops it is shown to the active player through the game sink.
+    bool CastMapSpell(uint16_t spell);
+
+    // What a battle's outcome asks of the hero: necromancy (the number raised) and the spoils.
     int32_t RaiseUndead(int32_t fallen);
     void ReceiveArtifacts(const iDynArray<uint16_t>& artifacts);
+    // Stand-ins until the map interactions are built: capturing, visiting, picking up and engaging do
+    // nothing yet.
     void CaptureCastle(iCastle& castle, bool enter);
     void VisitCnst(iMapCnst& construction);
     void PickUpItem(iMapItem& item, bool messageSuppressed);
@@ -164,6 +183,10 @@ public:
 
 private:
     struct iRecord;
+    // The hero's owner is the human at the device, who sees its dialogs.
+    bool HasActiveOwner() const;
+    // Reaches the new level: the offer's primary skill and one of its secondary skills.
+    void LevelUp(iGameWorld& world);
     bool ReadRecord(iDynBuffer& stream, const iRecordContext& context, bool onMap, iRecord& record) const;
     void Apply(const iRecord& record, const iRecordContext& context, bool onMap);
 

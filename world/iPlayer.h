@@ -10,10 +10,12 @@
 #include <array>
 #include <cstdint>
 
+class iArmy;
 class iCastle;
 class iGameWorld;
 class iHero;
 class iOwnable;
+struct iArmyStack;
 
 inline constexpr int32_t PUZZLE_PIECES = 45;
 inline constexpr uint8_t cLastPuzzlePiece = 22; // the piece over the artifact's cell is revealed last
@@ -105,4 +107,9 @@ public:
     using iPlayer::iPlayer;
 
     int32_t GetType() const override { return PT_COMPUTER; }
+
+    // Puts the stack into the army: into the slot of its type or an empty one, else into a slot that merging
+    // equal types frees, else in place of the weakest stack when that is worth strictly less. False, with the
+    // army unchanged, when the stack stays out.
+    static bool AddStack(iArmy& army, const iArmyStack& stack);
 };
