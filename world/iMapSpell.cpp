@@ -2,6 +2,7 @@
 // Casting the adventure-map spells.
 #include "world/iMapSpell.h"
 
+#include "shell/iTextMgr.h"
 #include "world/iCastle.h"
 #include "world/iCastleTemplate.h"
 #include "world/iGameWorld.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int32_t cChooseDestinationText = 46; // "Select a Destination"
 constexpr int32_t cOkText = 3;
+constexpr uint16_t cNoDestinationText = 156; // "There is nothing here to cast this spell upon."
 
 bool HasHeroOnCell(const iGameWorld& world, const iCastle& castle)
 {
@@ -44,8 +46,11 @@ bool iTownPortalSpell::Cast(iHero& hero) const
         }
     } else {
         castle = NearestCastle(hero);
-        if (castle && HasHeroOnCell(world, *castle)) {
-            castle = nullptr;
+        if (!castle || HasHeroOnCell(world, *castle)) {
+            if (owner == world.GetActivePlayer()) {
+                world.Sink().ShowMessage(iString(), iString(GameText(cNoDestinationText)), owner->GetId());
+            }
+            return false;
         }
     }
     if (!castle) {
