@@ -74,6 +74,9 @@ void iSecSkills::Add(int32_t skill, int32_t level)
 
 bool iSecSkills::AddOrRaise(int32_t skill)
 {
+    if (skill < 0 || skill >= SECSKILL_COUNT) {
+        return false;
+    }
     const int32_t level = GetLevel(skill);
     if (level + 1 >= SECSKILL_LEVELS || (level < 0 && GetCount() >= SECSKILL_MAX)) {
         return false;

@@ -31,7 +31,8 @@ public:
     void Add(int32_t skill, int32_t level);
     void AddList(const iDynArray<iSecSkill>& skills);
     // A held skill goes up one level, with the new level's amount in place of the old one's; a skill the
-    // hero lacks is added at basic. False, changing nothing, for a skill at expert or a ninth skill.
+    // hero lacks is added at basic. False, changing nothing, for a skill at expert, a ninth skill or
+    // no skill at all.
     bool AddOrRaise(int32_t skill);
     // Removes every skill with its effect.
     void RemoveAll();
