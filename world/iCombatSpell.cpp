@@ -2,6 +2,7 @@
 // The battle spells' descriptions and the values they scale by their caster.
 #include "world/iCombatSpell.h"
 
+#include "shell/RandomUpTo.h"
 #include "shell/iTextMgr.h"
 #include "world/iHero.h"
 
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr uint16_t cDamageText = 157; // "Does %d points of damage."
+// The battlefield: 13 columns of 11 rows.
+constexpr int32_t cFieldColumns = 13;
+constexpr int32_t cFieldRows = 11;
 
 // Half as much again, for the crown's powers.
 int32_t WithHalfAgain(int32_t value)
@@ -58,4 +62,25 @@ int32_t iSummonSpell::Count(const iHero* hero) const
 {
     const int32_t count = ScaledSpellPower(hero, Row(hero).param2);
     return HasCrownPower(hero, 1) ? WithHalfAgain(count) : count;
+}
+
+bool iSummonSpell::FindSummonCell(int32_t side, bool twoCells, const std::function<bool(const iPoint&)>& isFree,
+                                  uint32_t& random, iPoint& cell)
+{
+    const int32_t inward = side == 0 ? 1 : -1;
+    const int32_t edge = side == 0 ? 0 : cFieldColumns - 1;
+    int32_t rows[cFieldRows];
+    for (int32_t x = edge + (twoCells ? inward : 0); x >= 0 && x < cFieldColumns; x += inward) {
+        int32_t count = 0;
+        for (int32_t y = 0; y < cFieldRows; ++y) {
+            if (isFree({x, y}) && (!twoCells || isFree({x - inward, y}))) {
+                rows[count++] = y;
+            }
+        }
+        if (count > 0) {
+            cell = {x, rows[RandomUpTo(random, count)]};
+            return true;
+        }
+    }
+    return false;
 }

@@ -6,10 +6,12 @@
 // duration, and the class's own values below.
 #pragma once
 
+#include "kdmlib/iGeometry.h"
 #include "kdmlib/iString.h"
 #include "world/iSpell.h"
 
 #include <cstdint>
+#include <functional>
 
 // Every battle spell answers the one battle-spell token (DynamicCast<iCombatSpell>).
 class iCombatSpell : public iTypedObj<iCombatSpell, iSpell>
@@ -91,6 +93,13 @@ public:
     int32_t Creature() const { return Desc().rows[0].param1; }
     // The scaled parameter 2, half as much again for a hero with crown power 1.
     int32_t Count(const iHero* hero) const;
+
+    // The battlefield cell where a summoned group of the side (0 attacker, 1 defender) appears: the first
+    // column from the side's edge (one further in for a two-cell creature) with a free cell, a two-cell
+    // creature also needing the cell next to it toward its edge; the row drawn among that column's free
+    // ones. False, drawing nothing, when no column has room: the summoning is refused.
+    static bool FindSummonCell(int32_t side, bool twoCells, const std::function<bool(const iPoint&)>& isFree,
+                               uint32_t& random, iPoint& cell);
 };
 
 // Type 5: always maximum (Bless) or always minimum (Curse) damage; each removes the other.

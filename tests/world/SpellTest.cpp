@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,13 @@ TEST(Spells, TheFactoryMakesOneObjectOfTheTableTypeForEachId)
         EXPECT_EQ(spell->GetDescriptionText(2), 1250 + 4 * id + 2);
     }
     EXPECT_EQ(battle, 43);
+    iSpellBook book;
+    book.AddKnown(19);
+    book.AddCast(0);
+    EXPECT_EQ(book.GetSpell(data, 0), data.GetSpell(19));
+    EXPECT_EQ(book.GetCastSpell(data, 0), data.GetSpell(0));
+    EXPECT_EQ(book.GetSpell(data, 1), nullptr);
+    EXPECT_EQ(book.GetCastSpell(data, 1), nullptr);
     EXPECT_EQ(data.GetSpell(SPELL_COUNT), nullptr);
     EXPECT_EQ(MakeSpell(SPELL_COUNT), nullptr);
     EXPECT_EQ(SpellAs<iDamageSpell>(data.GetSpell(1)), nullptr) << "Protection from Earth is no damage spell";
@@ -239,6 +248,52 @@ TEST(Spells, EffectTableNamesEachEffectAfterItsSpell)
     EXPECT_EQ(negative, 7); // Slow, Sorrow, Curse, Blind, Weakness, Misfortune, Disrupting Ray
     EXPECT_TRUE(IsNegativeSpellEffect(gSpellDesc[13].effect));
     EXPECT_FALSE(IsNegativeSpellEffect(gSpellDesc[2].effect));
+}
+
+TEST(Spells, SummonedGroupsAppearNearTheirEdgeOrNotAtAll)
+{
+    // A battlefield of 13 x 11 cells with the taken ones listed.
+    struct Field
+    {
+        std::vector<iPoint> taken;
+        bool operator()(const iPoint& cell) const
+        {
+            EXPECT_TRUE(cell.x >= 0 && cell.x < 13 && cell.y >= 0 && cell.y < 11) << cell.x << "," << cell.y;
+            return std::find(taken.begin(), taken.end(), cell) == taken.end();
+        }
+    };
+    Field field;
+    for (int32_t y = 0; y < 11; ++y)
+        if (y != 4)
+            field.taken.push_back({0, y});
+    iPoint cell;
+    uint32_t random = 7;
+    ASSERT_TRUE(iSummonSpell::FindSummonCell(0, false, field, random, cell));
+    EXPECT_EQ(cell, (iPoint{0, 4})) << "the one free cell of the edge column";
+    EXPECT_NE(random, 7u);
+    // A two-cell creature starts one column in and needs the cell toward its edge too.
+    ASSERT_TRUE(iSummonSpell::FindSummonCell(0, true, field, random, cell));
+    EXPECT_EQ(cell, (iPoint{1, 4}));
+    ASSERT_TRUE(iSummonSpell::FindSummonCell(1, true, field, random, cell));
+    EXPECT_EQ(cell.x, 11);
+
+    // Every row of the edge column taken: the next column inward.
+    field.taken.push_back({0, 4});
+    ASSERT_TRUE(iSummonSpell::FindSummonCell(0, false, field, random, cell));
+    EXPECT_EQ(cell.x, 1);
+    ASSERT_TRUE(iSummonSpell::FindSummonCell(0, true, field, random, cell));
+    EXPECT_EQ(cell.x, 2);
+
+    // No room anywhere: refused, without a draw, and never outside the field.
+    for (int32_t x = 0; x < 13; ++x)
+        for (int32_t y = 0; y < 11; ++y)
+            field.taken.push_back({x, y});
+    for (int32_t side : {0, 1})
+        for (bool twoCells : {false, true}) {
+            const uint32_t before = random;
+            EXPECT_FALSE(iSummonSpell::FindSummonCell(side, twoCells, field, random, cell));
+            EXPECT_EQ(random, before);
+        }
 }
 
 constexpr uint16_t cVisions = 15, cTownPortal = 19;
