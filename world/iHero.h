@@ -155,7 +155,12 @@ public:
     // when the spell took place. What stops it is shown to the active player through the game sink.
     bool CastMapSpell(uint16_t spell);
 
-    // What a battle's outcome asks of the hero: necromancy (the number raised) and the spoils.
+    // An artifact found or given: a human player's hero wears it in a free slot when it can (else stows it),
+    // a computer player's hero where it does most good; a hero without an owner stows it.
+    void ReceiveArtifact(uint16_t artifact);
+
+    // What a battle's outcome asks of the hero: necromancy (the number raised) and the spoils (shown to a
+    // human owner first, then received one by one).
     int32_t RaiseUndead(int32_t fallen);
     void ReceiveArtifacts(const iDynArray<uint16_t>& artifacts);
     // Stand-ins until the map interactions are built: capturing, visiting, picking up and engaging do

@@ -125,14 +125,8 @@ void iHero::ApplyReward(const iReward& reward)
         AddBaseStat(reward.parameter, reward.amount);
         break;
     case RIT_ARTIFACT:
-        if (m_owner && reward.parameter >= 0 && reward.parameter <= UINT16_MAX) {
-            const iArtifactMgr& artifacts = m_owner->World().GetData().GetArtifacts();
-            const auto id = static_cast<uint16_t>(reward.parameter);
-            if (m_owner->GetType() == PT_HUMAN) {
-                m_artifacts.EquipOrStash(artifacts, id);
-            } else {
-                m_artifacts.EquipBest(artifacts, id);
-            }
+        if (reward.parameter >= 0 && reward.parameter <= UINT16_MAX) {
+            ReceiveArtifact(static_cast<uint16_t>(reward.parameter));
         }
         break;
     case RIT_SPELL:
@@ -202,23 +196,26 @@ int32_t iHero::RaiseUndead(int32_t fallen)
     return raised;
 }
 
-void iHero::ReceiveArtifacts(const iDynArray<uint16_t>& artifacts)
+void iHero::ReceiveArtifact(uint16_t artifact)
 {
     if (!m_owner) {
-        for (uint16_t artifact : artifacts) {
-            m_artifacts.AddToBackpack(artifact);
-        }
+        m_artifacts.AddToBackpack(artifact);
         return;
     }
     const iArtifactMgr& definitions = m_owner->World().GetData().GetArtifacts();
     if (m_owner->GetType() == PT_HUMAN) {
-        m_owner->World().Sink().ShowCapturedArtifacts(*this, artifacts);
-        for (uint16_t artifact : artifacts) {
-            m_artifacts.EquipOrStash(definitions, artifact);
-        }
+        m_artifacts.EquipOrStash(definitions, artifact);
     } else {
-        for (uint16_t artifact : artifacts) {
-            m_artifacts.EquipBest(definitions, artifact);
-        }
+        m_artifacts.EquipBest(definitions, artifact);
+    }
+}
+
+void iHero::ReceiveArtifacts(const iDynArray<uint16_t>& artifacts)
+{
+    if (m_owner && m_owner->GetType() == PT_HUMAN) {
+        m_owner->World().Sink().ShowCapturedArtifacts(*this, artifacts);
+    }
+    for (uint16_t artifact : artifacts) {
+        ReceiveArtifact(artifact);
     }
 }
