@@ -88,13 +88,15 @@ GameDataError iGameData::LoadImage(const uint8_t* data, uint32_t size)
     iDynBuffer body;
     const uint32_t length = size - cHeaderSize;
     if (length == 0 || size > cMaxFileSize)
-        return GameDataError::Avatars;
+        return GameDataError::Corrupted;
     body.Assign(data + cHeaderSize, length);
     CipherBuffer(FileFormats::kCipherFixedParam, FileFormats::kCipherGameDataKey, body.GetData(), length);
+    // The cipher's key holds the length, so a cut file deciphers to noise, whose counts nearly always promise
+    // more than the bytes left: a body that runs out is a damaged file, not a malformed section.
     if (!ReadAvatarSection(body, *this))
-        return GameDataError::Avatars;
+        return body.HasReadError() ? GameDataError::Corrupted : GameDataError::Avatars;
     if (!ReadTemplateSections(body, *this))
-        return GameDataError::Templates;
+        return body.HasReadError() ? GameDataError::Corrupted : GameDataError::Templates;
     return GameDataError::None;
 }
 
