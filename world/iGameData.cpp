@@ -13,6 +13,7 @@
 #include "world/iHero.h"
 #include "world/iSpell.h"
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -67,8 +68,11 @@ bool iGameData::Load()
 GameDataError iGameData::LoadFile(const iString& path)
 {
     const std::unique_ptr<iFileI> file = OpenReadFile(path);
-    if (!file)
-        return GameDataError::Open;
+    if (!file) {
+        // A folder or a FIFO in the file's place is there but cannot be a game data file: a damaged one.
+        const uint32_t error = GetLastFileError();
+        return error == EISDIR || error == EINVAL ? GameDataError::Corrupted : GameDataError::Open;
+    }
     const uint32_t size = file->GetSize();
     if (size > cMaxFileSize)
         return GameDataError::Corrupted;

@@ -7,6 +7,7 @@
 #include "kdmlib/iImgDecoder.h"
 #include "kdmlib/iString.h"
 #include "platform/DebugOutput.h"
+#include "platform/Folders.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/SdlPlatform.h"
@@ -113,9 +114,10 @@ iString CommandLine(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // A second copy ends at once, without a word and before it touches any file of the first.
+    // A second copy ends at once, without a word and before it touches any file of the first. The lock lives in
+    // the runtime folder, so it holds even when the user's data folder cannot be written.
     InstanceLock instance;
-    const std::string lockPath = GetFolder(iFolder::User).ToUtf8() + "tarnwick.lock";
+    const std::string lockPath = RuntimeFolder() + "tarnwick.lock";
     switch (instance.Acquire(lockPath)) {
     case InstanceLock::Result::HeldElsewhere:
         return 1;

@@ -155,10 +155,12 @@ TEST(GameDataFile, LoadsFromTheDataFolder)
     EXPECT_EQ(data.HeroTemplateCount(), 36u);
 }
 
-TEST(GameDataFile, LoadFileReportsAMissingFile)
+TEST(GameDataFile, LoadFileTellsAMissingFileFromADamagedOne)
 {
     iGameData data;
     EXPECT_EQ(data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/no-such-objects.dat")), GameDataError::Open);
+    // A folder in the file's place is there, but is no game data file.
+    EXPECT_EQ(data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA)), GameDataError::Corrupted);
     EXPECT_EQ(data.HeroTemplateCount(), 0u);
 }
 
