@@ -3,9 +3,9 @@
 // sprite and sound lists. The file is read back with the game's own loader and checked against the content rules
 // before it replaces the old one.
 #include "kdmlib/iSafeWriter.h"
-#include "tools/support/ContentContext.h"
 #include "tools/gamedata/ContentRules.h"
 #include "tools/gamedata/GameDataCompiler.h"
+#include "tools/support/ContentContext.h"
 #include "world/GameDataWriter.h"
 #include "world/iGameData.h"
 

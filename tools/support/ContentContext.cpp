@@ -16,8 +16,7 @@ std::string Quoted(const char* key)
     return std::string("\"") + key + "\"";
 }
 
-template <class Value, class Bound>
-std::string Outside(const std::string& what, Value value, Bound low, Bound high)
+template <class Value, class Bound> std::string Outside(const std::string& what, Value value, Bound low, Bound high)
 {
     std::ostringstream text;
     text << what << " is " << value << ", outside " << low << " to " << high;
