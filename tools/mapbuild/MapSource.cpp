@@ -188,11 +188,13 @@ GameDataNames GameDataNames::Read(const std::string& folder)
         const int32_t text = Integer(Member(artifact, "name"), "artifact name", 0, TEXT_COUNT - 1);
         names.artifacts.emplace(iString(GameText(text)).ToUtf8(), index++);
     });
-    for (const auto& [file, ids] :
+    for (const auto& templates :
          {std::pair{"visitables.json", &names.visitables}, std::pair{"ownables.json", &names.ownables},
           std::pair{"castles.json", &names.castles}}) {
+        std::map<std::string, uint16_t>& ids = *templates.second;
         index = 0;
-        ForEachRecord(folder, file, "templates", [&](const json& entry) { ids->emplace(Text(entry, "id"), index++); });
+        ForEachRecord(folder, templates.first, "templates",
+                      [&](const json& entry) { ids.emplace(Text(entry, "id"), index++); });
     }
     return names;
 }
