@@ -34,7 +34,9 @@ built_seeds() {
 }
 
 shopt -s nullglob
-mkdir -p "$build/logs" "$build/artifacts"
+# The targets write each input to a file of their own in TMPDIR: kept in the build folder, not /tmp.
+export TMPDIR="$build/tmp"
+mkdir -p "$build/logs" "$build/artifacts" "$TMPDIR"
 failed=()
 for fuzzer in "$build"/fuzz/fuzz_*; do
     name=${fuzzer##*/fuzz_}
