@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class iBattleInfo;
+struct iBattleInfo;
 class iCastle;
 class iHero;
 class iMapItemChest;
