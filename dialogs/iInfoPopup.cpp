@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iInfoPopup: the framed panel around a popup's content.
+#include "dialogs/iInfoPopup.h"
+
+#include "dialogs/FrameDraw.h"
+#include "kdmlib/iViewMgr.h"
+
+namespace {
+
+constexpr int32_t cMargin = 8;
+
+} // namespace
+
+iInfoPopup::iInfoPopup(iViewMgr* viewMgr, int32_t frameColour) : iPopupView(viewMgr), m_frameColour(frameColour) {}
+
+iSize iInfoPopup::GetSize() const
+{
+    const iSize content = GetContentSize();
+    return {content.w + 2 * cMargin, content.h + 2 * cMargin};
+}
+
+void iInfoPopup::Paint()
+{
+    const iRect rect = GetScreenRect();
+    DrawFramedPanel(m_viewMgr->GetSurface(), rect, m_frameColour, false);
+    iRect content = rect;
+    content.Deflate(cMargin);
+    DrawContent(content);
+}
