@@ -24,8 +24,8 @@ void DrawStackContent(iDib& surface, const iRect& r, int32_t type, int32_t count
     DrawCreatureInRect(surface, picture, type, false);
     const iRect strip(r.x, r.y + r.h - 11, r.w, 11);
     surface.DarkenRect(strip);
-    const iTextStyle countStyle{mode == ACM_WORDS ? style::SmallFont : style::StandardFont, clr::CountText,
-                                clr::Black, 255};
+    const iTextStyle countStyle{mode == ACM_WORDS ? style::SmallFont : style::StandardFont, clr::CountText, clr::Black,
+                                255};
     const iString text = gTextComposer.Ellipsize(FormatArmySize(count, mode), countStyle, strip.w);
     gTextComposer.DrawText(countStyle, surface, strip.Point(), text, strip, AlignCenter);
 }
@@ -79,8 +79,8 @@ void DrawArmyCell(iDib& surface, const iRect& r, int32_t type, int32_t count, in
 void DrawArmyRow(iDib& surface, const iPoint& origin, const iSize& cell, const iArmy& army, int32_t mode)
 {
     for (int32_t i = 0; i < ARMY_SLOTS; ++i) {
-        const iPoint at = i < 3 ? iPoint(origin.x + 15 + 31 * i, origin.y)
-                                : iPoint(origin.x + 31 * (i - 3), origin.y + cell.h + 1);
+        const iPoint at =
+            i < 3 ? iPoint(origin.x + 15 + 31 * i, origin.y) : iPoint(origin.x + 31 * (i - 3), origin.y + cell.h + 1);
         DrawStackCell(surface, iRect(at, cell), army[i].type, army[i].count, mode);
     }
 }

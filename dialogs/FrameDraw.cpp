@@ -167,7 +167,8 @@ void DrawGauge(bool vertical, iDib& surface, const iRect& r, uint16_t colour, in
     int32_t filled = 0;
     if (value > 0 && maximum > 0 && length > 0) {
         // Unsigned division as the gauge always did, in 64 bits so a large value cannot wrap.
-        const uint64_t share = static_cast<uint64_t>(value) * static_cast<uint64_t>(length) / static_cast<uint64_t>(maximum);
+        const uint64_t share =
+            static_cast<uint64_t>(value) * static_cast<uint64_t>(length) / static_cast<uint64_t>(maximum);
         filled = share > static_cast<uint64_t>(length) ? length : static_cast<int32_t>(share);
     }
     if (vertical) {

@@ -37,9 +37,9 @@ inline constexpr int32_t SchoolDim = 135; // + school 0-3
 inline constexpr int32_t SpellIcon = 768; // + spell 0-44
 inline constexpr int32_t SpellPlate = 813;
 inline constexpr int32_t SpellEmpty = 814;
-inline constexpr int32_t AbilityIcon = 822;  // + ability bit 0-20
-inline constexpr int32_t CreatureRight = 844; // + creature type 0-44
-inline constexpr int32_t CreatureLeft = 1069; // + creature type 0-44
+inline constexpr int32_t AbilityIcon = 822;     // + ability bit 0-20
+inline constexpr int32_t CreatureRight = 844;   // + creature type 0-44
+inline constexpr int32_t CreatureLeft = 1069;   // + creature type 0-44
 inline constexpr int32_t ResourceInline = 1346; // + resource 0-6, for "#I" in running text
 
 // Castle icon (32 x 20) of a nation 0-6 and a size 1-3.

@@ -20,7 +20,8 @@ namespace {
 
 int32_t StackCount(const iArmy& army)
 {
-    return static_cast<int32_t>(std::count_if(army.begin(), army.end(), [](const iArmyStack& s) { return !s.IsEmpty(); }));
+    return static_cast<int32_t>(
+        std::count_if(army.begin(), army.end(), [](const iArmyStack& s) { return !s.IsEmpty(); }));
 }
 
 bool MergeFits(const iArmyStack& a, const iArmyStack& b)
@@ -46,10 +47,10 @@ void iArmyDragItem::Draw()
     surface.FillRect(rect, accepted ? clr::DropAccepted : clr::DropRefused, clr::DropTintAlpha);
 }
 
-iArmySlotBar::iArmySlotBar(iViewMgr* viewMgr, iCmdListener* listener, const iPoint& origin,
-                           iToggleButton* splitToggle, const iSize& cellSize, uint32_t id)
-    : iCtrl(viewMgr, listener, iRect(origin, iSize(ARMY_SLOTS * cellSize.w + ARMY_SLOTS - 1, cellSize.h)), WID_VIEW,
-            id, WIDF_DEFAULT),
+iArmySlotBar::iArmySlotBar(iViewMgr* viewMgr, iCmdListener* listener, const iPoint& origin, iToggleButton* splitToggle,
+                           const iSize& cellSize, uint32_t id)
+    : iCtrl(viewMgr, listener, iRect(origin, iSize(ARMY_SLOTS * cellSize.w + ARMY_SLOTS - 1, cellSize.h)), WID_VIEW, id,
+            WIDF_DEFAULT),
       m_cellSize(cellSize), m_splitToggle(splitToggle)
 {
     m_links.PushBack(this);
@@ -185,8 +186,8 @@ void iArmySlotBar::OpenCreatureInfo(int32_t cell)
 
 void iArmySlotBar::StartDrag(int32_t cell, const iPoint& point)
 {
-    m_ownDrag = new iArmyDragItem(*this, cell, point, m_cellSize, MayLoseLastStack(),
-                                  m_splitToggle && m_splitToggle->IsOn());
+    m_ownDrag =
+        new iArmyDragItem(*this, cell, point, m_cellSize, MayLoseLastStack(), m_splitToggle && m_splitToggle->IsOn());
     m_viewMgr->SetComposeHook(m_ownDrag);
     MoveDrag(point);
 }

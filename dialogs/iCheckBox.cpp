@@ -17,8 +17,8 @@ constexpr int32_t cCaptionIndent = 14;
 
 } // namespace
 
-iCheckBox::iCheckBox(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, const iString& caption,
-                     uint32_t id, uint32_t flags, bool checked)
+iCheckBox::iCheckBox(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, const iString& caption, uint32_t id,
+                     uint32_t flags, bool checked)
     : iStateButton(viewMgr, listener, rect, id, flags, checked, true), m_caption(caption)
 {
 }

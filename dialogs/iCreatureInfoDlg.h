@@ -33,8 +33,8 @@ public:
 
     // The stack lies in the caller's army, which Dismiss empties; the stats are copied. DoModal gives DRC_OK
     // (Ok, or a confirmed Dismiss).
-    iCreatureInfoDlg(iViewMgr* viewMgr, int32_t frameColour, iArmyStack* stack, const iStatSet& stats,
-                     bool mayDismiss, int32_t moraleModifier);
+    iCreatureInfoDlg(iViewMgr* viewMgr, int32_t frameColour, iArmyStack* stack, const iStatSet& stats, bool mayDismiss,
+                     int32_t moraleModifier);
 
     void OnCreate() override;
     void DrawContent(const iRect& content) override;

@@ -8,9 +8,7 @@
 #include "kdmlib/iViewMgr.h"
 #include "shell/iSpriteMgr.h"
 
-iDivider::iDivider(iViewMgr* viewMgr, const iRect& rect) : iCtrl(viewMgr, nullptr, rect, WID_VIEW, 0, WIDF_VISIBLE)
-{
-}
+iDivider::iDivider(iViewMgr* viewMgr, const iRect& rect) : iCtrl(viewMgr, nullptr, rect, WID_VIEW, 0, WIDF_VISIBLE) {}
 
 void iDivider::Paint()
 {

@@ -28,8 +28,7 @@ void DrawTrackOrThumb(const iScrollBar& bar, int32_t part, const iRect& rect)
 }
 
 // An arrow button one pixel smaller along the bar, on the side away from the track's far end.
-void DrawArrow(const iScrollBar& bar, const iRect& rect, int32_t sprite, uint32_t state, bool horizontal,
-               bool shiftIn)
+void DrawArrow(const iScrollBar& bar, const iRect& rect, int32_t sprite, uint32_t state, bool horizontal, bool shiftIn)
 {
     iRect face = rect;
     if (horizontal) {

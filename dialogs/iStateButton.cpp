@@ -4,8 +4,8 @@
 
 #include "dialogs/FrameDraw.h"
 
-iStateButton::iStateButton(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id,
-                           uint32_t flags, bool on, bool forwardState)
+iStateButton::iStateButton(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id, uint32_t flags,
+                           bool on, bool forwardState)
     : iButton(viewMgr, nullptr, rect, id, flags), m_outer(listener), m_on(on), m_forwardState(forwardState)
 {
     SetListener(&m_inner);

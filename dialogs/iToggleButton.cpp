@@ -7,8 +7,8 @@
 #include "kdmlib/iDib.h"
 #include "kdmlib/iViewMgr.h"
 
-iToggleButton::iToggleButton(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, int32_t sprite,
-                             uint32_t id, uint32_t flags, bool on)
+iToggleButton::iToggleButton(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, int32_t sprite, uint32_t id,
+                             uint32_t flags, bool on)
     : iStateButton(viewMgr, listener, rect, id, flags, on, false), m_sprite(sprite)
 {
 }

@@ -3,6 +3,7 @@
 #include "world/iHeroArtifacts.h"
 
 #include "world/iArtifactMgr.h"
+#include "world/iHero.h"
 
 namespace {
 
@@ -73,4 +74,10 @@ bool iHeroArtifacts::HasEquippedKind(const iArtifactMgr& artifacts, int32_t kind
         }
     }
     return false;
+}
+
+bool iHeroArtifacts::CanEquip(const iArtifactMgr& artifacts, uint16_t artifact) const
+{
+    const iArtifactTemplate* tmpl = artifacts.GetArtifact(artifact);
+    return tmpl && tmpl->CanBeUsedBy(*m_hero);
 }

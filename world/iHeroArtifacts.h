@@ -30,8 +30,14 @@ public:
 
     uint16_t GetEquipped(int32_t slot) const { return m_equipment[slot].artifact; }
     bool IsSlotEmpty(int32_t slot) const;
+    // The record of an equipment slot, which the artifact widgets change in place (they attach and detach
+    // the artifacts themselves).
+    iSlot& Slot(int32_t slot) { return m_equipment[slot]; }
     const iDynArray<uint16_t>& Backpack() const { return m_backpack; }
+    iDynArray<uint16_t>& Backpack() { return m_backpack; }
     bool HasEquipped(uint16_t artifact) const;
+    // The hero meets the artifact's requirements (level and secondary skill); false for an id that names none.
+    bool CanEquip(const iArtifactMgr& artifacts, uint16_t artifact) const;
 
     // Stores the id in the empty slot and adds the artifact's bonuses to the hero.
     void Equip(const iArtifactMgr& artifacts, uint16_t artifact, int32_t slot);

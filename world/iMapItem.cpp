@@ -178,7 +178,7 @@ bool iMapItem::ReadRecord(iDynBuffer& stream, const iRecordContext& context, std
         break;
     case MIK_KEY_GUARD: {
         uint8_t key = 0;
-        if (!stream.ReadValue(key) || key >= KEY_COUNT) {
+        if (!stream.ReadValue(key) || key >= GUARD_KEY_COUNT) {
             return false;
         }
         made = std::make_unique<iMapItemKeyGuard>(pos, key);

@@ -26,7 +26,7 @@ enum MapItemKind : int32_t
     MIK_COUNT
 };
 
-inline constexpr int32_t KEY_COUNT = 6;                 // keys 0 to 5; the guard pictures end there
+inline constexpr int32_t GUARD_KEY_COUNT = 6;           // keys 0 to 5; the guard pictures end there
 inline constexpr uint16_t cRandomArtifactBase = 0xFF00; // 0xFF00 + v: a random artifact of value v
 
 // Each kind answers its own type token only; the item token is the base class's.

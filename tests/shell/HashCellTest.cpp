@@ -19,7 +19,7 @@ TEST(HashCell, GivesTheFixedVariantOfEachCell)
     // The first four are the worked values; the others come from a separate reference of the same steps, with
     // negative and wide coordinates reaching the arithmetic shifts of x.
     const Case cases[] = {
-        {{0, 0}, 4, 3}, {{1, 0}, 4, 1}, {{0, 1}, 4, 1}, {{5, 7}, 4, 0},
+        {{0, 0}, 4, 3},  {{1, 0}, 4, 1},      {{0, 1}, 4, 1},      {{5, 7}, 4, 0},
         {{-3, 2}, 4, 3}, {{-100, -50}, 7, 6}, {{300000, 9}, 5, 0},
     };
     for (const Case& c : cases) {
