@@ -49,6 +49,25 @@ const iCreatureDesc* Creature(const iArmyStack* stack)
 
 } // namespace
 
+std::array<iString, CREATURE_STAT_ROWS> CreatureStatValues(int32_t type, const iStatSet& stats, int32_t moraleModifier)
+{
+    if (!IsCreatureType(type)) {
+        return {};
+    }
+    const iCreatureDesc& c = gCreatureDesc[static_cast<size_t>(type)];
+    const bool undead = (c.abilities & CA_UNDEAD) != 0;
+    return {
+        BaseAndBonus(c.attack, stats[STAT_ATTACK]),
+        BaseAndBonus(c.defence, stats[STAT_DEFENCE]),
+        c.shots ? iString(u"%d", c.shots) : iString(u"-"),
+        iString(u"%d - %d", c.minDamage, c.maxDamage),
+        BaseAndBonus(c.hitPoints, stats[STAT_HIT_POINTS]),
+        BaseAndBonus(c.speed, stats[STAT_SPEED]),
+        FormatNumber(undead ? 0 : WithBonus(moraleModifier, stats[STAT_MORALE]), true),
+        FormatNumber(stats[STAT_LUCK], true),
+    };
+}
+
 iAbilityIconStrip::iAbilityIconStrip(iViewMgr* viewMgr, const iRect& rect, uint32_t id, int32_t type)
     : iButton(viewMgr, nullptr, rect, id, WIDF_DEFAULT), m_type(type), m_abilities(CreatureAbilities(type))
 {
@@ -123,31 +142,18 @@ void iCreatureInfoDlg::DrawContent(const iRect& content)
     DrawSpriteCentered(Surface(), spr::CreatureRight + type, iRect(content.x, content.y + 15, content.w, 45),
                        cSpriteOpaque);
 
-    const bool undead = (creature->abilities & CA_UNDEAD) != 0;
-    const struct
-    {
-        int32_t label;
-        iString value;
-    } rows[] = {
-        {PrimarySkillText(0), BaseAndBonus(creature->attack, m_stats[STAT_ATTACK])},
-        {PrimarySkillText(1), BaseAndBonus(creature->defence, m_stats[STAT_DEFENCE])},
-        {347, creature->shots ? iString(u"%d", creature->shots) : iString(u"-")},
-        {348, iString(u"%d - %d", creature->minDamage, creature->maxDamage)},
-        {349, BaseAndBonus(creature->hitPoints, m_stats[STAT_HIT_POINTS])},
-        {350, BaseAndBonus(creature->speed, m_stats[STAT_SPEED])},
-        {352, FormatNumber(undead ? 0 : WithBonus(m_moraleModifier, m_stats[STAT_MORALE]), true)},
-        {353, FormatNumber(m_stats[STAT_LUCK], true)},
-    };
+    constexpr int32_t labels[CREATURE_STAT_ROWS] = {343, 344, 347, 348, 349, 350, 352, 353};
+    const std::array<iString, CREATURE_STAT_ROWS> values = CreatureStatValues(type, m_stats, m_moraleModifier);
     int32_t top = content.y + (HasAbilities() ? cStripTop + cStripHeight : cStripTop);
     const int32_t valueWidth = content.w - cValueX - 10;
-    for (const auto& row : rows) {
+    for (int32_t row = 0; row < CREATURE_STAT_ROWS; ++row) {
         const iRect labelBox(content.x, top, cLabelWidth, 12);
-        gTextComposer.DrawText(cLabelStyle, Surface(), labelBox.Point(), iString(u"%s :", GameText(row.label)),
+        gTextComposer.DrawText(cLabelStyle, Surface(), labelBox.Point(), iString(u"%s :", GameText(labels[row])),
                                labelBox, AlignRight | AlignTop);
         const iRect valueBox(content.x + cValueX, top, valueWidth, 12);
         gTextComposer.DrawText(cValueStyle, Surface(), valueBox.Point(),
-                               gTextComposer.Ellipsize(row.value, cValueStyle, valueBox.w), valueBox,
-                               AlignLeft | AlignTop);
+                               gTextComposer.Ellipsize(values[static_cast<size_t>(row)], cValueStyle, valueBox.w),
+                               valueBox, AlignLeft | AlignTop);
         top += cRowPitch;
     }
 }

@@ -6,9 +6,17 @@
 #include "dialogs/iGameDlg.h"
 #include "kdmlib/iButton.h"
 #include "kdmlib/iDynArray.h"
+#include "kdmlib/iString.h"
 #include "world/iStatSet.h"
 
+#include <array>
+
 struct iArmyStack;
+
+// The eight statistics rows of a creature type: attack, defence, shots, damage, health, speed, morale and
+// luck, each with the stats' bonus where it has one; an undead creature's morale is always 0.
+inline constexpr int32_t CREATURE_STAT_ROWS = 8;
+std::array<iString, CREATURE_STAT_ROWS> CreatureStatValues(int32_t type, const iStatSet& stats, int32_t moraleModifier);
 
 // The ability icons of a creature as one button; a tap opens the abilities dialog.
 class iAbilityIconStrip : public iButton, public iCmdListener

@@ -7,8 +7,8 @@
 #include "dialogs/GameSprites.h"
 #include "dialogs/TextStyles.h"
 #include "dialogs/iCastleButton.h"
-#include "dialogs/iGameDlg.h"
 #include "dialogs/iCheckBox.h"
+#include "dialogs/iGameDlg.h"
 #include "dialogs/iGameScrollBar.h"
 #include "dialogs/iIconButton.h"
 #include "dialogs/iInfoPopup.h"
@@ -225,8 +225,7 @@ TEST_F(Controls, ScrollBarArrowsStepThePosition)
     Later();
     Tap(15, 207);  // the slider's left arrow
     Tap(135, 207); // right
-    EXPECT_EQ(listener.commands,
-              (std::vector<std::string>{"102 5 1", "102 5 2", "102 4 1", "201 4 9", "201 5 10"}));
+    EXPECT_EQ(listener.commands, (std::vector<std::string>{"102 5 1", "102 5 2", "102 4 1", "201 4 9", "201 5 10"}));
     Paint(); // every part of both kinds draws
 }
 

@@ -19,8 +19,9 @@
 // The fonts and sprites the game ships, in the global composer and sprite manager, loaded once.
 inline bool LoadGameMedia()
 {
-    static const bool loaded = gTextComposer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")) &&
-                               gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read);
+    static const bool loaded =
+        gTextComposer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")) &&
+        gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read);
     return loaded;
 }
 

@@ -105,8 +105,8 @@ TEST_F(DrawHelpers, FramedPanelCastsAShadowAndOnlyDialogsGetOrnaments)
     DrawFramedPanel(popup, iRect(10, 14, 60, 30), -1, false);
     EXPECT_EQ(At(popup, 72, 30), (cGround >> 1) & 0x7BEF); // the shadow on the right
     EXPECT_EQ(At(popup, 40, 46), (cGround >> 1) & 0x7BEF); // and below
-    EXPECT_EQ(At(popup, 71, 16), cGround);                  // none above the shadow's start
-    EXPECT_EQ(ChangedBox(popup), iRect(9, 13, 66, 36));     // the corners stick out one pixel
+    EXPECT_EQ(At(popup, 71, 16), cGround);                 // none above the shadow's start
+    EXPECT_EQ(ChangedBox(popup), iRect(9, 13, 66, 36));    // the corners stick out one pixel
 
     iDib dialog = Surface(100, 70);
     DrawFramedPanel(dialog, iRect(10, 14, 60, 30), 0, true);
@@ -185,9 +185,9 @@ TEST_F(DrawHelpers, MoraleAndLuckShowUpToThreeIconsSixPixelsApart)
         int32_t icons;
     };
     const Case cases[] = {
-        {false, 5, spr::MoraleGood, 3},  {false, -2, spr::MoraleBad, 2},  {false, -5, spr::MoraleBad, 3},
-        {false, 0, spr::MoraleNeutral, 1}, {true, 2, spr::LuckGood, 2},  {true, 9, spr::LuckGood, 3},
-        {true, 0, spr::LuckNeutral, 1},    {true, -2, spr::LuckBad, 1},   {true, -128, spr::LuckBad, 1},
+        {false, 5, spr::MoraleGood, 3},    {false, -2, spr::MoraleBad, 2}, {false, -5, spr::MoraleBad, 3},
+        {false, 0, spr::MoraleNeutral, 1}, {true, 2, spr::LuckGood, 2},    {true, 9, spr::LuckGood, 3},
+        {true, 0, spr::LuckNeutral, 1},    {true, -2, spr::LuckBad, 1},    {true, -128, spr::LuckBad, 1},
     };
     for (const Case& c : cases) {
         const iRect drawn = box([&](iDib& d) {

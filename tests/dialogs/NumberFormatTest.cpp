@@ -18,8 +18,7 @@ std::string U8(const iString& s)
 TEST(NumberFormat, CountShort)
 {
     const std::pair<int32_t, const char*> cases[] = {
-        {0, "0"},        {999, "999"},      {1000, "1K"},       {999999, "999K"},
-        {1000000, "1M"}, {INT32_MAX, "2147M"}, {-5, "-5"},
+        {0, "0"}, {999, "999"}, {1000, "1K"}, {999999, "999K"}, {1000000, "1M"}, {INT32_MAX, "2147M"}, {-5, "-5"},
     };
     for (auto [n, text] : cases) {
         EXPECT_EQ(U8(FormatCountShort(n)), text) << n;
@@ -35,10 +34,18 @@ TEST(NumberFormat, NumberWithKAndM)
         const char* text;
     };
     const Case cases[] = {
-        {99999, false, "99999"},     {100000, false, "100K"},   {99999999, false, "99999K"},
-        {100000000, false, "100M"},  {-250000, false, "-250000"}, {INT32_MAX, false, "2147M"},
-        {INT32_MIN, false, "-2147483648"}, {0, true, "0"},     {5, true, "+5"},
-        {-5, true, "-5"},            {150000, true, "+150K"},   {INT32_MAX, true, "+2147M"},
+        {99999, false, "99999"},
+        {100000, false, "100K"},
+        {99999999, false, "99999K"},
+        {100000000, false, "100M"},
+        {-250000, false, "-250000"},
+        {INT32_MAX, false, "2147M"},
+        {INT32_MIN, false, "-2147483648"},
+        {0, true, "0"},
+        {5, true, "+5"},
+        {-5, true, "-5"},
+        {150000, true, "+150K"},
+        {INT32_MAX, true, "+2147M"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(U8(FormatNumber(c.n, c.plus)), c.text) << c.n << (c.plus ? " with sign" : "");
@@ -47,9 +54,9 @@ TEST(NumberFormat, NumberWithKAndM)
 
 TEST(NumberFormat, ArmySizeWordsNumbersAndUnknownModes)
 {
-    const std::pair<int32_t, int32_t> words[] = {{0, 932},   {4, 932},   {5, 933},   {9, 933},   {19, 934},
-                                                 {49, 935},  {99, 936},  {249, 937}, {250, 938}, {499, 938},
-                                                 {500, 939}, {INT32_MAX, 939}};
+    const std::pair<int32_t, int32_t> words[] = {{0, 932},   {4, 932},   {5, 933},   {9, 933},
+                                                 {19, 934},  {49, 935},  {99, 936},  {249, 937},
+                                                 {250, 938}, {499, 938}, {500, 939}, {INT32_MAX, 939}};
     for (auto [count, text] : words) {
         EXPECT_EQ(FormatArmySize(count, ACM_WORDS), iString(GameText(text))) << count;
     }

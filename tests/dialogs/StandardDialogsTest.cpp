@@ -78,8 +78,8 @@ TEST_F(StandardDialogs, EveryButtonGivesItsResultAndAWindowCloseGivesMinusOne)
         int32_t button; // -1: close the window
         int32_t result;
     };
-    const Case cases[] = {{false, DRC_OK, DRC_OK}, {true, DRC_YES, DRC_YES}, {true, DRC_NO, DRC_NO},
-                          {false, -1, -1},         {true, -1, -1}};
+    const Case cases[] = {
+        {false, DRC_OK, DRC_OK}, {true, DRC_YES, DRC_YES}, {true, DRC_NO, DRC_NO}, {false, -1, -1}, {true, -1, -1}};
     for (const Case& c : cases) {
         HeadlessPlatform localPlatform;
         RecordingSink localSink;
