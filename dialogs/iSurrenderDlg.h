@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/iGameDlg.h"
+#include "kdmlib/iString.h"
 
 class iHero;
 
@@ -14,10 +15,13 @@ public:
 
     void OnCreate() override;
     void DrawContent(const iRect& content) override;
-    iSize GetContentSize() const override { return {200, 80}; }
+    // 200 x 80, taller only when the offer needs more lines than its box has.
+    iSize GetContentSize() const override;
     void OnCommand(iWidget* sender, int32_t code, int32_t param) override;
 
 private:
+    iString Offer() const;
+
     const iHero& m_enemy;
     int32_t m_price;
 };

@@ -138,8 +138,13 @@ TEST_F(SmallDialogs, SurrenderIsAcceptedWithOkAndRefusedWithCancel)
 {
     iHero& enemy = MakeHero(&MakePlayer(1), 3);
     iSurrenderDlg offer(&mgr, enemy, 2500);
-    EXPECT_EQ(offer.GetSize(), iSize(220, 108));
+    EXPECT_EQ(offer.GetContentSize().w, 200);
+    EXPECT_GE(offer.GetContentSize().h, 80);
     EXPECT_EQ(offer.GetFrameColour(), -1);
+    // The offer, 18 pixels into the content and 135 wide, ends above the buttons however many lines it takes.
+    const iString words(GameText(142), 2500);
+    const int32_t offerBottom = 18 + gTextComposer.MeasureWrapped(words, 135, style::SmallText).h;
+    EXPECT_LE(offerBottom, offer.GetContentSize().h - 16);
     Script({Check([&] {
                 const iRect c = offer.GetClientRect();
                 EXPECT_EQ(offer.GetChildById(DRC_OK)->GetRect(), iRect(c.x + c.w / 2 - 55, c.y + c.h - 16, 50, 15));
