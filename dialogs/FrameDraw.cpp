@@ -83,13 +83,18 @@ void DrawBevel(iDib& surface, const iRect& r, uint32_t look)
     DrawVSpan(surface, right, r.y + 1, bottom - 1, bottomRight, clr::BevelAlpha);
 }
 
-void DrawFramedPanel(iDib& surface, const iRect& r, int32_t frameColour, bool titleOrnaments)
+namespace {
+
+// The parts of a framed panel in the order they are drawn; the face lies inside the rectangle but for the
+// corners, which stick out by a pixel.
+void DrawPanelShadow(iDib& surface, const iRect& r)
 {
-    if (r.w <= 0 || r.h <= 0) {
-        return;
-    }
     surface.DarkenRect(iRect(r.x + r.w, r.y + 5, 5, r.h));
     surface.DarkenRect(iRect(r.x + 5, r.y + r.h, r.w - 5, 5));
+}
+
+void DrawPanelFace(iDib& surface, const iRect& r, int32_t frameColour)
+{
     gSpriteMgr.DrawTiled(Id(spr::BackTile), surface, r);
     const uint32_t across = Id(spr::FrameStripH + frameColour);
     const uint32_t down = Id(spr::FrameStripV + frameColour);
@@ -97,14 +102,56 @@ void DrawFramedPanel(iDib& surface, const iRect& r, int32_t frameColour, bool ti
     gSpriteMgr.DrawTiled(across, surface, iRect(r.x, r.y + r.h - 7, r.w, 7));
     gSpriteMgr.DrawTiled(down, surface, iRect(r.x, r.y, 7, r.h));
     gSpriteMgr.DrawTiled(down, surface, iRect(r.x + r.w - 7, r.y, 7, r.h));
+}
+
+void DrawPanelCorners(iDib& surface, const iRect& r, int32_t frameColour)
+{
     const uint32_t corner = Id(spr::FrameCorner + frameColour);
     gSpriteMgr.Draw(corner, surface, iPoint(r.x - 1, r.y - 1));
     gSpriteMgr.Draw(corner, surface, iPoint(r.x + r.w - 8, r.y - 1));
     gSpriteMgr.Draw(corner, surface, iPoint(r.x - 1, r.y + r.h - 8));
     gSpriteMgr.Draw(corner, surface, iPoint(r.x + r.w - 8, r.y + r.h - 8));
+}
+
+void DrawPanelOrnaments(iDib& surface, const iRect& r)
+{
+    gSpriteMgr.Draw(Id(spr::TitleOrnament), surface, iPoint(r.x + r.w / 2 - 32, r.y - 8));
+    gSpriteMgr.Draw(Id(spr::BottomOrnament), surface, iPoint(r.x + r.w / 2 - 25, r.y + r.h - 12));
+}
+
+} // namespace
+
+void DrawFramedPanel(iDib& surface, const iRect& r, int32_t frameColour, bool titleOrnaments)
+{
+    if (r.w <= 0 || r.h <= 0) {
+        return;
+    }
+    DrawPanelShadow(surface, r);
+    DrawPanelFace(surface, r, frameColour);
+    DrawPanelCorners(surface, r, frameColour);
     if (titleOrnaments) {
-        gSpriteMgr.Draw(Id(spr::TitleOrnament), surface, iPoint(r.x + r.w / 2 - 32, r.y - 8));
-        gSpriteMgr.Draw(Id(spr::BottomOrnament), surface, iPoint(r.x + r.w / 2 - 25, r.y + r.h - 12));
+        DrawPanelOrnaments(surface, r);
+    }
+}
+
+void iFramedPanelCache::Draw(iDib& surface, const iRect& r, int32_t frameColour, bool titleOrnaments)
+{
+    if (r.w <= 0 || r.h <= 0) {
+        return;
+    }
+    if (m_face.GetSize() != r.Size() || m_frameColour != frameColour) {
+        m_face.Init(r.Size(), iPixelFormat::RGB565);
+        const iRect face(iPoint(), r.Size());
+        DrawPanelFace(m_face, face, frameColour);
+        DrawPanelCorners(m_face, face, frameColour);
+        m_frameColour = frameColour;
+    }
+    DrawPanelShadow(surface, r);
+    m_face.CopyTo(surface, r.Point());
+    // The corners again for the pixel they stick out, then what stands over the frame.
+    DrawPanelCorners(surface, r, frameColour);
+    if (titleOrnaments) {
+        DrawPanelOrnaments(surface, r);
     }
 }
 

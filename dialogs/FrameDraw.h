@@ -2,12 +2,12 @@
 // The game's look: outlines, bevels, the framed panel of dialogs and popups, button faces and bar gauges.
 #pragma once
 
+#include "kdmlib/iDib.h"
 #include "kdmlib/iGeometry.h"
 
 #include <cstdint>
 
 class iButton;
-class iDib;
 
 // Look word of button faces.
 enum iButtonLook : uint32_t
@@ -34,6 +34,19 @@ void DrawBevel(iDib& surface, const iRect& rect, uint32_t look);
 // The dark tile with a frame in a player's colour (0-5) or the neutral one (-1) and a drop shadow; dialogs
 // add the title ornaments. Nothing at all for an empty rectangle.
 void DrawFramedPanel(iDib& surface, const iRect& rect, int32_t frameColour, bool titleOrnaments);
+// DrawFramedPanel for a panel drawn in every frame (a dialog, a popup): its face (the tile, strips and corners
+// inside the rectangle) is kept as a picture of its own and copied whole, which costs far less than tiling it
+// again. The same pixels as DrawFramedPanel.
+class iFramedPanelCache
+{
+public:
+    void Draw(iDib& surface, const iRect& rect, int32_t frameColour, bool titleOrnaments);
+
+private:
+    iDib m_face;
+    int32_t m_frameColour = 0;
+};
+
 // The sprite's picture centred in the rectangle whatever its origin; cSpriteOpaque draws it opaque.
 void DrawSpriteCentered(iDib& surface, int32_t sprite, const iRect& rect, int32_t alpha);
 

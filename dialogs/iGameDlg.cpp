@@ -25,7 +25,7 @@ iRect iGameDlg::GetClientRect() const
 void iGameDlg::Paint()
 {
     const iRect rect = GetScreenRect();
-    DrawFramedPanel(Surface(), rect, m_frameColour, true);
+    m_panel.Draw(Surface(), rect, m_frameColour, true);
     DrawContent(iRect(rect.x + cMarginX, rect.y + cMarginY, rect.w - 2 * cMarginX, rect.h - 2 * cMarginY));
 }
 

@@ -3,6 +3,7 @@
 // gives its content and size, and listens to its own buttons.
 #pragma once
 
+#include "dialogs/FrameDraw.h"
 #include "kdmlib/iCmdListener.h"
 #include "kdmlib/iDialog.h"
 
@@ -57,4 +58,7 @@ protected:
     iTextButton* AddBottomButton(int32_t textId, uint32_t command, int32_t dx = -20);
 
     int32_t m_frameColour;
+
+private:
+    iFramedPanelCache m_panel;
 };

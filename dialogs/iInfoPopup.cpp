@@ -22,7 +22,7 @@ iSize iInfoPopup::GetSize() const
 void iInfoPopup::Paint()
 {
     const iRect rect = GetScreenRect();
-    DrawFramedPanel(m_viewMgr->GetSurface(), rect, m_frameColour, false);
+    m_panel.Draw(m_viewMgr->GetSurface(), rect, m_frameColour, false);
     iRect content = rect;
     content.Deflate(cMargin);
     DrawContent(content);

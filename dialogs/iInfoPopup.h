@@ -2,6 +2,7 @@
 // iInfoPopup: the framed popup of every tap-and-hold information popup; the derived popup draws its content.
 #pragma once
 
+#include "dialogs/FrameDraw.h"
 #include "kdmlib/iPopupView.h"
 
 class iInfoPopup : public iPopupView
@@ -21,4 +22,7 @@ public:
 
 protected:
     int32_t m_frameColour;
+
+private:
+    iFramedPanelCache m_panel;
 };

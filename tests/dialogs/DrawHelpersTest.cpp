@@ -114,6 +114,27 @@ TEST_F(DrawHelpers, FramedPanelCastsAShadowAndOnlyDialogsGetOrnaments)
     EXPECT_FALSE(SamePixels(popup, dialog));
 }
 
+TEST_F(DrawHelpers, CachedPanelDrawsTheSamePixelsAsThePlainOne)
+{
+    iFramedPanelCache cache;
+    const struct
+    {
+        iRect rect;
+        int32_t frame;
+        bool ornaments;
+    } cases[] = {{{10, 14, 60, 30}, 0, true},
+                 {{10, 14, 60, 30}, 0, true},
+                 {{10, 14, 60, 30}, 3, false},
+                 {{-6, 40, 90, 50}, -1, true},
+                 {{20, 5, 0, 20}, 2, true}};
+    for (const auto& c : cases) {
+        iDib plain = Surface(100, 100), cached = Surface(100, 100);
+        DrawFramedPanel(plain, c.rect, c.frame, c.ornaments);
+        cache.Draw(cached, c.rect, c.frame, c.ornaments);
+        EXPECT_TRUE(SamePixels(plain, cached)) << c.rect.x << "," << c.rect.y << " frame " << c.frame;
+    }
+}
+
 TEST_F(DrawHelpers, GaugeFillsItsShareOverTheHalfBrightColour)
 {
     constexpr uint16_t green = 0x07E0, half = (green >> 1) & 0x7BEF;

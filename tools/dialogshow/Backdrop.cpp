@@ -16,7 +16,8 @@ constexpr uint32_t cTrees[] = {1750, 1751, 1748, 1757};
 
 } // namespace
 
-Backdrop::Backdrop(iViewMgr* viewMgr) : iTopView(viewMgr), m_picture(viewMgr->GetSurface().GetSize(), iPixelFormat::RGB565)
+Backdrop::Backdrop(iViewMgr* viewMgr)
+    : iTopView(viewMgr), m_picture(viewMgr->GetSurface().GetSize(), iPixelFormat::RGB565)
 {
     m_picture.Fill(0x0000);
     // Rows of diamonds 40 x 20, every other row shifted by half a tile, then the trees from the back forward.

@@ -77,12 +77,12 @@ public:
         warlock = Hire(blue, 20, {20, 9});
         warlock->SetName(u"Morvane");
         // Castle templates come six to a nation: sizes 1 to 3, two orientations each.
-        const std::pair<uint32_t, const char16_t*> castles[] = {{0, u"Harrowgate"}, {4, u"Stonemere Keep"},
-                                                                {2, u"Ashford"}, {14, u"Briarwood"}};
+        const std::pair<uint32_t, const char16_t*> castles[] = {
+            {0, u"Harrowgate"}, {4, u"Stonemere Keep"}, {2, u"Ashford"}, {14, u"Briarwood"}};
         int32_t x = 6;
         for (auto [templateIndex, name] : castles) {
-            auto* castle = new iCastle(*m_data.GetCastleTemplate(templateIndex), iPoint(x, 6), name, false, m_data,
-                                       random);
+            auto* castle =
+                new iCastle(*m_data.GetCastleTemplate(templateIndex), iPoint(x, 6), name, false, m_data, random);
             castle->SetOwner(&red);
             red.AddCastle(castle);
             x += 5;
@@ -277,8 +277,8 @@ void ArtifactWidgets(iViewMgr& mgr, Stage& stage, Cast& cast)
                                           iArtListPager::cHorizontal, 300);
         backpack->SetBackpack(&gear.Backpack(), cast.knight);
         p.AddChild(backpack);
-        p.AddChild(new iArtListView(&mgr, &p, cast.Artifacts(), &spoils, iPoint(c.x + 52, c.y + 124), iSize(30, 28),
-                                    3, iArtListPager::cHorizontal, 301));
+        p.AddChild(new iArtListView(&mgr, &p, cast.Artifacts(), &spoils, iPoint(c.x + 52, c.y + 124), iSize(30, 28), 3,
+                                    iArtListPager::cHorizontal, 301));
     };
     // An artifact from the backpack over the free ring slot, which takes it.
     stage.Drag(panel.OnScreen(iPoint(21 + 16 + 15, 88 + 14)), panel.OnScreen(iPoint(166 + 15, 20 + 12)), 200);
