@@ -16,6 +16,7 @@
 #include "shell/iTextMgr.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
+#include "world/iGameWorld.h"
 #include "world/iHero.h"
 #include "world/iPlayer.h"
 
@@ -89,20 +90,21 @@ BENCHMARK(BM_CreatureInfoOverView)->Unit(benchmark::kMicrosecond);
 void BM_CastleChoiceOverView(benchmark::State& state)
 {
     iGameData* data = LoadGame();
-    uint32_t random = 1;
-    iPlayer player(2, 1, 1, 32, 32);
-    if (data) {
-        for (uint32_t i = 0; i < 5; ++i) {
-            auto* castle =
-                new iCastle(*data->GetCastleTemplate(2 * i), iPoint(4 + 3 * int32_t(i), 4), u"", false, *data, random);
-            castle->SetOwner(&player);
-            player.AddCastle(castle);
-        }
+    if (!data) {
+        state.SkipWithError("no game data");
+        return;
     }
-    ComposeOverView(state, [&](iViewMgr& mgr) {
-        auto dialog = std::make_unique<iCastleChoiceDlg>(&mgr, player, GameText(46), 28);
-        return dialog;
-    });
+    uint32_t random = 1;
+    iGameWorld world(*data);
+    iPlayer player(world, 2, 1, 1);
+    for (uint32_t i = 0; i < 5; ++i) {
+        auto* castle =
+            new iCastle(*data->GetCastleTemplate(2 * i), iPoint(4 + 3 * int32_t(i), 4), u"", false, *data, random);
+        castle->SetOwner(&player);
+        player.AddCastle(castle);
+    }
+    ComposeOverView(state,
+                    [&](iViewMgr& mgr) { return std::make_unique<iCastleChoiceDlg>(&mgr, player, GameText(46), 28); });
 }
 BENCHMARK(BM_CastleChoiceOverView)->Unit(benchmark::kMicrosecond);
 

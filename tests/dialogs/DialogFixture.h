@@ -7,6 +7,7 @@
 #include "shell/iSpriteMgr.h"
 #include "shell/iTextComposer.h"
 #include "world/iGameData.h"
+#include "world/iGameWorld.h"
 #include "world/iHero.h"
 #include "world/iPlayer.h"
 
@@ -98,7 +99,7 @@ protected:
     // A player with a hero of the built game data at a cell; both belong to the player.
     iPlayer& MakePlayer(int32_t id)
     {
-        m_players.push_back(std::make_unique<iPlayer>(2, id, 1, 16, 16));
+        m_players.push_back(std::make_unique<iPlayer>(m_world, 2, id, 1));
         return *m_players.back();
     }
     iHero& MakeHero(iPlayer* owner, uint32_t templateIndex = 0, iPoint cell = {3, 3})
@@ -131,6 +132,7 @@ private:
 
     std::deque<Step> m_steps;
     int m_idle = 0;
+    iGameWorld m_world{BuiltGameData()}; // the players' world, without a map
     std::vector<std::unique_ptr<iPlayer>> m_players;
     std::vector<std::unique_ptr<iHero>> m_loose;
 };

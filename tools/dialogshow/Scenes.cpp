@@ -43,6 +43,7 @@
 #include "tools/dialogshow/Stage.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
+#include "world/iGameWorld.h"
 #include "world/iHero.h"
 #include "world/iMapItem.h"
 #include "world/iPlayer.h"
@@ -59,7 +60,7 @@ namespace {
 class Cast
 {
 public:
-    explicit Cast(iGameData& data) : m_data(data)
+    explicit Cast(iGameData& data) : m_data(data), m_world(data), red(m_world, 2, 0, 1), blue(m_world, 2, 2, 4)
     {
         red.Resources()[RES_GOLD] = 12750;
         red.Resources()[RES_WOOD] = 14;
@@ -99,14 +100,16 @@ public:
 
     const iArtifactMgr& Artifacts() const { return m_data.GetArtifacts(); }
 
-    uint32_t random = 20240611;
-    iPlayer red{2, 0, 1, 32, 32};
-    iPlayer blue{2, 2, 4, 32, 32};
-    iHero* knight = nullptr;
-    iHero* warlock = nullptr;
-
 private:
     iGameData& m_data;
+    iGameWorld m_world; // the players' world, without a map
+
+public:
+    uint32_t random = 20240611;
+    iPlayer red;
+    iPlayer blue;
+    iHero* knight = nullptr;
+    iHero* warlock = nullptr;
 };
 
 // A dialog of the tool's own, with a title and whatever controls a scene gives it: the game's screens and
