@@ -174,7 +174,7 @@ void DrawTextButton(iDib& surface, const iRect& r, uint32_t look, int32_t textId
     DrawBevel(surface, r, look);
     DrawTint(surface, r, look);
     if (textId != 0) {
-        iTextStyle caption = style::Value;
+        iTextStyle caption{style::StandardFont, clr::Caption, clr::Black, 255};
         if (disabled) {
             caption.colour = clr::CaptionDisabled;
             caption.alpha = clr::CaptionDisabledAlpha;

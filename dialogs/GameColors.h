@@ -51,7 +51,4 @@ inline constexpr uint16_t RequirementUnmet = 0xFB0C;
 inline constexpr uint16_t CastleVisitor = 0xFC10;
 inline constexpr uint16_t CastleUnoccupied = 0x87F0;
 
-// The backdrop of the dialog pictures and the dialog tool: a darkened map seen behind a dialog.
-inline constexpr uint16_t BackdropShade = 0x0841;
-
 } // namespace clr

@@ -57,8 +57,9 @@ TEST_F(SmallDialogs, TreasureChestOffersGoldAndExperience)
             }),
             TapOn(iTreasureChestDlg::cExperience)});
     EXPECT_EQ(dialog.DoModal(), int32_t(iTreasureChestDlg::cExperience));
+    iTreasureChestDlg again(&mgr, hero, chest);
     Script({TapOn(iTreasureChestDlg::cGold)});
-    EXPECT_EQ(dialog.DoModal(), int32_t(iTreasureChestDlg::cGold));
+    EXPECT_EQ(again.DoModal(), int32_t(iTreasureChestDlg::cGold));
 }
 
 TEST_F(SmallDialogs, GuardedObjectListsItsNonEmptyStacks)
@@ -152,8 +153,9 @@ TEST_F(SmallDialogs, SurrenderIsAcceptedWithOkAndRefusedWithCancel)
             }),
             TapOn(DRC_OK)});
     EXPECT_EQ(offer.DoModal(), DRC_OK);
+    iSurrenderDlg refused(&mgr, enemy, 2500);
     Script({TapOn(DRC_CANCEL)});
-    EXPECT_EQ(offer.DoModal(), DRC_CANCEL);
+    EXPECT_EQ(refused.DoModal(), DRC_CANCEL);
 }
 
 TEST_F(SmallDialogs, EventMessageEndsWithItsResourcesInYellow)
