@@ -152,6 +152,8 @@ TEST_F(StandardDialogs, TextsTooLongForTheScreenEndInDotsAndTheDialogFits)
 
     iPictureMsgDlg picture(&mgr, u"", story, 166, 0);
     EXPECT_LE(picture.GetSize().h, iGameDlg::cMaxHeight);
+    Script({TapOn(DRC_OK)});
+    EXPECT_EQ(picture.DoModal(), DRC_OK);
 }
 
 } // namespace

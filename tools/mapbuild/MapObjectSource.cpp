@@ -140,7 +140,8 @@ std::unique_ptr<iMapItem> MakeItem(const json& entry, const GameDataNames& names
     case MIK_LAMP:
         return std::make_unique<iMapItemLamp>(at, Integer(Member(entry, "count"), "lamp count", 1, 100));
     default:
-        return std::make_unique<iMapItemKeyGuard>(at, Integer(Member(entry, "key"), "guard key", 0, GUARD_KEY_COUNT - 1));
+        return std::make_unique<iMapItemKeyGuard>(at,
+                                                  Integer(Member(entry, "key"), "guard key", 0, GUARD_KEY_COUNT - 1));
     }
 }
 
