@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Composing a frame while one of the game's largest dialogs is open over a full-screen view: the view, the
-// framed panel with its ornaments, the texts, pictures and controls, every frame. Target: under 50 us.
+// framed panel with its ornaments, the texts, pictures and controls, every frame. Target: under 50 us for the
+// frames of an unchanged dialog.
 #include "dialogs/TextStyles.h"
 #include "dialogs/iCastleChoiceDlg.h"
 #include "dialogs/iCreatureInfoDlg.h"
@@ -51,9 +52,11 @@ iGameData* LoadGame()
     return loaded ? &data : nullptr;
 }
 
-// Opens the dialog as DoModal does, without its loop, and times whole frames.
+// Opens the dialog as DoModal does, without its loop, and times whole frames: frames of an unchanged dialog,
+// or (argument 1) frames after a change, which draw its content anew.
 void ComposeOverView(benchmark::State& state, const std::function<std::unique_ptr<iDialog>(iViewMgr&)>& make)
 {
+    const bool changed = state.range(0) != 0;
     HeadlessPlatform platform;
     iGXApp app;
     if (!LoadGame() || !app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
@@ -69,6 +72,9 @@ void ComposeOverView(benchmark::State& state, const std::function<std::unique_pt
     dialog->SetVisible(true);
     mgr.PushModal(dialog.get());
     for (auto _ : state) {
+        if (changed) {
+            dialog->Invalidate();
+        }
         iRect repainted;
         mgr.Compose(repainted);
         benchmark::DoNotOptimize(repainted);
@@ -85,7 +91,7 @@ void BM_CreatureInfoOverView(benchmark::State& state)
     ComposeOverView(
         state, [&](iViewMgr& mgr) { return std::make_unique<iCreatureInfoDlg>(&mgr, 2, &stack, stats, true, -1); });
 }
-BENCHMARK(BM_CreatureInfoOverView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreatureInfoOverView)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CastleChoiceOverView(benchmark::State& state)
 {
@@ -106,7 +112,7 @@ void BM_CastleChoiceOverView(benchmark::State& state)
     ComposeOverView(state,
                     [&](iViewMgr& mgr) { return std::make_unique<iCastleChoiceDlg>(&mgr, player, GameText(46), 28); });
 }
-BENCHMARK(BM_CastleChoiceOverView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CastleChoiceOverView)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LongMessageOverView(benchmark::State& state)
 {
@@ -119,6 +125,6 @@ void BM_LongMessageOverView(benchmark::State& state)
         return std::make_unique<iMessageDlg>(&mgr, GameText(462), text, 0, style::Title, style::Text);
     });
 }
-BENCHMARK(BM_LongMessageOverView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongMessageOverView)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

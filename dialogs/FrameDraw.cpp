@@ -134,22 +134,30 @@ void DrawFramedPanel(iDib& surface, const iRect& r, int32_t frameColour, bool ti
     }
 }
 
-void iFramedPanelCache::Draw(iDib& surface, const iRect& r, int32_t frameColour, bool titleOrnaments)
+bool iPanelPicture::Prepare(const iSize& size, int32_t frameColour)
 {
+    if (m_valid && m_face.GetSize() == size && m_frameColour == frameColour) {
+        return false;
+    }
+    m_face.Init(size, iPixelFormat::RGB565);
+    m_frameColour = frameColour;
+    m_valid = true;
+    const iRect face(iPoint(), size);
+    DrawPanelFace(m_face, face, frameColour);
+    DrawPanelCorners(m_face, face, frameColour);
+    return true;
+}
+
+void iPanelPicture::Show(iDib& surface, const iPoint& at, bool titleOrnaments) const
+{
+    const iRect r(at, m_face.GetSize());
     if (r.w <= 0 || r.h <= 0) {
         return;
     }
-    if (m_face.GetSize() != r.Size() || m_frameColour != frameColour) {
-        m_face.Init(r.Size(), iPixelFormat::RGB565);
-        const iRect face(iPoint(), r.Size());
-        DrawPanelFace(m_face, face, frameColour);
-        DrawPanelCorners(m_face, face, frameColour);
-        m_frameColour = frameColour;
-    }
     DrawPanelShadow(surface, r);
-    m_face.CopyTo(surface, r.Point());
+    m_face.CopyTo(surface, at);
     // The corners again for the pixel they stick out, then what stands over the frame.
-    DrawPanelCorners(surface, r, frameColour);
+    DrawPanelCorners(surface, r, m_frameColour);
     if (titleOrnaments) {
         DrawPanelOrnaments(surface, r);
     }

@@ -34,17 +34,27 @@ void DrawBevel(iDib& surface, const iRect& rect, uint32_t look);
 // The dark tile with a frame in a player's colour (0-5) or the neutral one (-1) and a drop shadow; dialogs
 // add the title ornaments. Nothing at all for an empty rectangle.
 void DrawFramedPanel(iDib& surface, const iRect& rect, int32_t frameColour, bool titleOrnaments);
-// DrawFramedPanel for a panel drawn in every frame (a dialog, a popup): its face (the tile, strips and corners
-// inside the rectangle) is kept as a picture of its own and copied whole, which costs far less than tiling it
-// again. The same pixels as DrawFramedPanel.
-class iFramedPanelCache
+// DrawFramedPanel for a panel drawn in every frame (a dialog, a popup) whose content rarely changes: the face
+// (the tile, strips and corners inside the rectangle) and what its owner draws on it are kept as one picture
+// and copied whole, far cheaper than tiling and drawing texts again. The shadow, the corners' outer pixel and
+// the ornaments are drawn in every frame, so the panel shows the same pixels as DrawFramedPanel with its
+// content drawn over it.
+class iPanelPicture
 {
 public:
-    void Draw(iDib& surface, const iRect& rect, int32_t frameColour, bool titleOrnaments);
+    // The next Prepare makes the picture anew.
+    void Invalidate() { m_valid = false; }
+    // True when the picture had to be made anew (first use, new size or colour, Invalidate): then Face() holds
+    // the bare face, for the owner to draw its content on in the picture's coordinates.
+    bool Prepare(const iSize& size, int32_t frameColour);
+    iDib& Face() { return m_face; }
+    // The panel at the point: the shadow, the picture, then what stands out of it.
+    void Show(iDib& surface, const iPoint& at, bool titleOrnaments) const;
 
 private:
     iDib m_face;
     int32_t m_frameColour = 0;
+    bool m_valid = false;
 };
 
 // The sprite's picture centred in the rectangle whatever its origin; cSpriteOpaque draws it opaque.

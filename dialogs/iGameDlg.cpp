@@ -8,7 +8,10 @@
 
 #include <algorithm>
 
-iGameDlg::iGameDlg(iViewMgr* viewMgr, int32_t frameColour) : iDialog(viewMgr), m_frameColour(frameColour) {}
+iGameDlg::iGameDlg(iViewMgr* viewMgr, int32_t frameColour)
+    : iDialog(viewMgr), m_frameColour(frameColour), m_target(&viewMgr->GetSurface())
+{
+}
 
 iSize iGameDlg::GetSize() const
 {
@@ -25,13 +28,21 @@ iRect iGameDlg::GetClientRect() const
 void iGameDlg::Paint()
 {
     const iRect rect = GetScreenRect();
-    m_panel.Draw(Surface(), rect, m_frameColour, true);
-    DrawContent(iRect(rect.x + cMarginX, rect.y + cMarginY, rect.w - 2 * cMarginX, rect.h - 2 * cMarginY));
+    if (rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
+    if (m_picture.Prepare(rect.Size(), m_frameColour)) {
+        m_target = &m_picture.Face();
+        DrawContent(iRect(cMarginX, cMarginY, rect.w - 2 * cMarginX, rect.h - 2 * cMarginY));
+        m_target = &m_viewMgr->GetSurface();
+    }
+    m_picture.Show(m_viewMgr->GetSurface(), rect.Point(), true);
 }
 
-iDib& iGameDlg::Surface() const
+void iGameDlg::Invalidate()
 {
-    return m_viewMgr->GetSurface();
+    m_picture.Invalidate();
+    iDialog::Invalidate();
 }
 
 iTextButton* iGameDlg::AddTextButton(const iRect& rect, int32_t textId, uint32_t command, uint32_t flags)

@@ -48,10 +48,14 @@ public:
     // The content rectangle in dialog coordinates, where the derived dialogs place their controls.
     iRect GetClientRect() const;
     int32_t GetFrameColour() const { return m_frameColour; }
+    // The frame and the content are drawn once into a picture that every frame copies; any change that the
+    // dialog or one of its controls shows calls Invalidate, which has the content drawn again.
     void Paint() override;
+    void Invalidate() override;
 
 protected:
-    iDib& Surface() const;
+    // Where DrawContent draws: the dialog's picture while it is being made, else the screen.
+    iDib& Surface() const { return *m_target; }
     // A captioned button reporting to this dialog, at a rectangle in dialog coordinates.
     iTextButton* AddTextButton(const iRect& rect, int32_t textId, uint32_t command, uint32_t flags = 3);
     // The standard 40 x 15 button centred 16 pixels above the content's bottom, offset by dx from the centre.
@@ -60,5 +64,6 @@ protected:
     int32_t m_frameColour;
 
 private:
-    iFramedPanelCache m_panel;
+    iPanelPicture m_picture;
+    iDib* m_target;
 };

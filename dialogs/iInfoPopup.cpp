@@ -22,7 +22,8 @@ iSize iInfoPopup::GetSize() const
 void iInfoPopup::Paint()
 {
     const iRect rect = GetScreenRect();
-    m_panel.Draw(m_viewMgr->GetSurface(), rect, m_frameColour, false);
+    m_panel.Prepare(rect.Size(), m_frameColour);
+    m_panel.Show(m_viewMgr->GetSurface(), rect.Point(), false);
     iRect content = rect;
     content.Deflate(cMargin);
     DrawContent(content);

@@ -24,5 +24,5 @@ protected:
     int32_t m_frameColour;
 
 private:
-    iFramedPanelCache m_panel;
+    iPanelPicture m_panel;
 };

@@ -114,25 +114,28 @@ TEST_F(DrawHelpers, FramedPanelCastsAShadowAndOnlyDialogsGetOrnaments)
     EXPECT_FALSE(SamePixels(popup, dialog));
 }
 
-TEST_F(DrawHelpers, CachedPanelDrawsTheSamePixelsAsThePlainOne)
+TEST_F(DrawHelpers, PanelPictureShowsTheSamePixelsAsThePlainPanel)
 {
-    iFramedPanelCache cache;
+    iPanelPicture picture;
     const struct
     {
         iRect rect;
         int32_t frame;
-        bool ornaments;
-    } cases[] = {{{10, 14, 60, 30}, 0, true},
-                 {{10, 14, 60, 30}, 0, true},
-                 {{10, 14, 60, 30}, 3, false},
-                 {{-6, 40, 90, 50}, -1, true},
-                 {{20, 5, 0, 20}, 2, true}};
+        bool ornaments, remade;
+    } cases[] = {{{10, 14, 60, 30}, 0, true, true},
+                 {{10, 14, 60, 30}, 0, true, false},
+                 {{30, 20, 60, 30}, 0, false, false},
+                 {{10, 14, 60, 30}, 3, false, true},
+                 {{-6, 40, 90, 50}, -1, true, true}};
     for (const auto& c : cases) {
-        iDib plain = Surface(100, 100), cached = Surface(100, 100);
+        iDib plain = Surface(100, 100), shown = Surface(100, 100);
         DrawFramedPanel(plain, c.rect, c.frame, c.ornaments);
-        cache.Draw(cached, c.rect, c.frame, c.ornaments);
-        EXPECT_TRUE(SamePixels(plain, cached)) << c.rect.x << "," << c.rect.y << " frame " << c.frame;
+        EXPECT_EQ(picture.Prepare(c.rect.Size(), c.frame), c.remade);
+        picture.Show(shown, c.rect.Point(), c.ornaments);
+        EXPECT_TRUE(SamePixels(plain, shown)) << c.rect.x << "," << c.rect.y << " frame " << c.frame;
     }
+    picture.Invalidate();
+    EXPECT_TRUE(picture.Prepare(iSize(90, 50), -1));
 }
 
 TEST_F(DrawHelpers, GaugeFillsItsShareOverTheHalfBrightColour)

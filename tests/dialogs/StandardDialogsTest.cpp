@@ -3,10 +3,14 @@
 // close, and texts too long for the screen.
 #include "DialogFixture.h"
 
+#include "dialogs/FrameDraw.h"
 #include "dialogs/TextStyles.h"
 #include "dialogs/iMessageDlg.h"
+#include "dialogs/iSplitArmyDlg.h"
 #include "dialogs/iTextButton.h"
+#include "kdmlib/iScrollBar.h"
 #include "shell/iTextMgr.h"
+#include "world/iArmy.h"
 
 namespace {
 
@@ -154,6 +158,40 @@ TEST_F(StandardDialogs, TextsTooLongForTheScreenEndInDotsAndTheDialogFits)
     EXPECT_LE(picture.GetSize().h, iGameDlg::cMaxHeight);
     Script({TapOn(DRC_OK)});
     EXPECT_EQ(picture.DoModal(), DRC_OK);
+}
+
+TEST_F(StandardDialogs, TheDialogsPictureFollowsItsContent)
+{
+    iArmy army;
+    army.SetStack(0, 3, 10);
+    iSplitArmyDlg split(&mgr, 2, &army[0], &army[1], 0);
+    split.Center();
+    split.OnCreate();
+    // The plain drawing of what the dialog shows: its panel, then its content, straight onto the screen.
+    auto reference = [&] {
+        Screen().Fill(0x3186);
+        const iRect r = split.GetScreenRect();
+        DrawFramedPanel(Screen(), r, 2, true);
+        split.DrawContent(iRect(r.x + 10, r.y + 14, r.w - 20, r.h - 28));
+        return std::vector<uint16_t>(Screen().GetPtr(), Screen().GetPtr() + Screen().GetPixelCount());
+    };
+    auto painted = [&] {
+        Screen().Fill(0x3186);
+        split.Paint();
+        return std::vector<uint16_t>(Screen().GetPtr(), Screen().GetPtr() + Screen().GetPixelCount());
+    };
+    const auto before = reference();
+    EXPECT_EQ(painted(), before);
+    EXPECT_EQ(painted(), before) << "from the kept picture";
+    // Three creatures move to the target: the dialog invalidates itself and shows the new counts.
+    auto* slider = dynamic_cast<iScrollBar*>(split.GetChildById(iSplitArmyDlg::cSlider));
+    ASSERT_NE(slider, nullptr);
+    slider->SetPos(3);
+    split.OnCommand(slider, CMD_THUMB_DRAGGED, 3);
+    EXPECT_EQ(split.GetLeft(), 7);
+    const auto after = reference();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(painted(), after);
 }
 
 } // namespace
