@@ -7,7 +7,6 @@
 #include "kdmlib/iCmdListener.h"
 #include "kdmlib/iDialog.h"
 
-class iDib;
 class iTextButton;
 
 // Standard results of DoModal: the command ids of the standard buttons (a window close gives -1, which
@@ -40,6 +39,7 @@ public:
     // Frame colour: a player id 0-5, or -1 for the neutral frame.
     iGameDlg(iViewMgr* viewMgr, int32_t frameColour);
 
+    // Draws the content onto Surface() in the rectangle given (in the coordinates of that surface).
     virtual void DrawContent(const iRect& content) = 0;
     virtual iSize GetContentSize() const = 0;
 
