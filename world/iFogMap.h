@@ -2,6 +2,7 @@
 // iFogMap: a player's fog of war, one value per corner point of the map with a margin of 16 on every side.
 #pragma once
 
+#include "kdmlib/iGeometry.h"
 #include "shell/iGrid2D.h"
 
 #include <cstdint>
@@ -13,17 +14,34 @@ enum FogValue : uint8_t
     FOG_VISIBLE,
 };
 
+// The corner point (px, py) of the map is grid entry (px + 16, py + 16). The corners of cell (x, y) are, by
+// mask bit: 1 the point (x, y), 2 (x + 1, y), 4 (x + 1, y + 1), 8 (x, y + 1).
 class iFogMap
 {
 public:
     static constexpr int32_t cMargin = 16;
+    static constexpr uint32_t cAllCorners = 15;
 
-    // Sizes the grid to (width + 32) x (height + 32) unexplored corners.
+    // Sizes the grid to (width + 32) x (height + 32) unexplored corners. fogMode: corners seen before are
+    // shown dimmed (the fog-of-war setting); without it what was once in sight stays in sight.
     bool Init(int32_t width, int32_t height, bool fogMode)
     {
         m_fogMode = fogMode;
         return m_grid.Init(width + 2 * cMargin, height + 2 * cMargin);
     }
+
+    // In fog mode every corner in sight becomes seen before.
+    void DimVisible();
+    // The corners of every cell of the disc around the cell come into sight, or become unexplored with cover.
+    // Corners off the grid are skipped.
+    void RevealDisc(const iPoint& cell, int32_t radius, bool cover = false);
+    // The cell's corners that were never seen, and those not in sight now (seen-before corners count only in
+    // fog mode); corners off the grid count in neither. True when the cell is fully in sight.
+    bool GetCornerMasks(const iPoint& cell, uint32_t& unexplored, uint32_t& notVisible) const;
+    // None of the cell's four corners is in sight.
+    bool IsHidden(const iPoint& cell) const;
+    // None of the cell's four corners was ever seen.
+    bool IsUnexplored(const iPoint& cell) const;
 
     // The number of grid bytes, as saved games store them.
     uint32_t GetByteCount() const { return static_cast<uint32_t>(m_grid.GetWidth() * m_grid.GetHeight()); }

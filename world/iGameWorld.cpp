@@ -4,11 +4,13 @@
 
 #include "platform/Clock.h"
 #include "shell/iTextMgr.h"
+#include "world/iAIPlayer.h"
 #include "world/iGameData.h"
 #include "world/iHero.h"
 #include "world/iObjTemplate.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <ctime>
 
@@ -27,6 +29,26 @@ iWorldClock SystemWorldClock()
                 const int64_t seconds = int64_t{now} + local.tm_gmtoff + cSecondsFrom1601To1970;
                 return static_cast<uint32_t>(seconds / 60);
             }};
+}
+
+iPoint MapObjectCell(const iRootObj& obj)
+{
+    if (const iMapObj* mapObj = obj.AsMapObj()) {
+        return mapObj->GetPos();
+    }
+    const iMapCnst* construction = obj.AsMapCnst();
+    return construction ? construction->GetPos() : cInvalidPoint;
+}
+
+bool IsDynamicObject(const iRootObj& obj)
+{
+    const iMapObj* mapObj = obj.AsMapObj();
+    return mapObj && mapObj->IsDynamic();
+}
+
+int32_t ChebyshevDist(const iPoint& a, const iPoint& b)
+{
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
 }
 
 iGameSink& iGameWorld::DefaultSink()
@@ -124,7 +146,8 @@ iPlayer* iGameWorld::AddPlayer(int32_t allowed, int32_t id, int32_t nation, int3
     if (controller == PCT_HUMAN) {
         player = new iPlayer(*this, allowed, id, nation);
     } else if (controller == PCT_COMPUTER) {
-        player = new iAIPlayer(*this, allowed, id, nation);
+        player = m_makeComputerPlayer ? m_makeComputerPlayer(*this, allowed, id, nation)
+                                      : new iAIPlayer(*this, allowed, id, nation);
     } else {
         return nullptr;
     }
@@ -192,20 +215,20 @@ void iGameWorld::AddVisitable(iVisitable* visitable)
     PlaceConstruction(visitable, visitable->GetTemplate());
 }
 
-void iGameWorld::AddOwnable(iOwnable* ownable)
+void iGameWorld::AddOwnable(iOwnable* ownable, bool updateFog)
 {
     if (iPlayer* owner = ownable->GetOwnerPlayer()) {
-        owner->AddOwnable(ownable);
+        owner->AddOwnable(ownable, updateFog);
     } else {
         m_ownables.PushBack(ownable);
     }
     PlaceConstruction(ownable, ownable->GetTemplate());
 }
 
-void iGameWorld::AddCastle(iCastle* castle)
+void iGameWorld::AddCastle(iCastle* castle, bool updateFog)
 {
     if (iPlayer* owner = castle->GetOwnerPlayer()) {
-        owner->AddCastle(castle);
+        owner->AddCastle(castle, updateFog);
     } else {
         m_castles.PushBack(castle);
     }
@@ -233,21 +256,6 @@ iMapCnst* iGameWorld::AsConstruction(iRootObj* obj)
     return DynamicCast<iOwnable>(obj);
 }
 
-void iGameWorld::RemoveHero(iHero* hero, bool newArmy)
-{
-    if (!hero->IsOffMap()) {
-        iRootObj*& entry = m_objLayer.At(hero->GetPos().x, hero->GetPos().y);
-        if (entry == hero) {
-            entry = hero->GetStandingIn();
-        }
-    }
-    if (iPlayer* owner = hero->GetOwner()) {
-        owner->RemoveHero(hero);
-    }
-    hero->Reset(newArmy, m_random);
-    m_data.ReturnHero(hero);
-}
-
 void iGameWorld::PlaceHero(iHero* hero, const iPoint& cell)
 {
     iRootObj*& entry = m_objLayer.At(cell.x, cell.y);
@@ -259,10 +267,10 @@ void iGameWorld::PlaceHero(iHero* hero, const iPoint& cell)
     entry = hero;
 }
 
-iHero* iGameWorld::AddHero(iHero* hero, iPlayer* player, const iPoint& cell, uint8_t facing)
+iHero* iGameWorld::AddHero(iHero* hero, iPlayer* player, const iPoint& cell, uint8_t facing, bool updateFog)
 {
     hero->Place(player, cell, facing, m_random);
-    player->AddHero(hero);
+    player->AddHero(hero, updateFog);
     PlaceHero(hero, cell);
     return hero;
 }
@@ -273,4 +281,22 @@ void iGameWorld::MoveHero(const iPoint& from, const iPoint& to)
     iHero* hero = DynamicCast<iHero>(entry);
     entry = hero->GetStandingIn();
     PlaceHero(hero, to);
+}
+
+void iGameWorld::RemoveHero(iHero* hero, bool newArmy)
+{
+    iRootObj*& entry = m_objLayer.At(hero->GetPos().x, hero->GetPos().y);
+    if (entry == hero) {
+        entry = hero->GetStandingIn();
+    }
+    iPlayer* owner = hero->GetOwner();
+    owner->RemoveHero(hero);
+    hero->Reset(newArmy, m_random);
+    m_data.ReturnHero(hero);
+    if (m_curPlayer) {
+        m_curPlayer->UpdateVisibleObjects();
+    }
+    if (owner->Heroes().IsEmpty() && owner->Castles().IsEmpty()) {
+        RequestDefeat(*owner);
+    }
 }

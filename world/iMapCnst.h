@@ -4,6 +4,7 @@
 
 #include "kdmlib/iGeometry.h"
 #include "shell/iObjList.h"
+#include "world/MapObjectSerial.h"
 #include "world/iRootObj.h"
 
 class iHero;
@@ -13,10 +14,14 @@ class iHero;
 class iMapCnst : public iRootObj, public iListNode
 {
 public:
-    explicit iMapCnst(const iPoint& cell) : m_pos(cell) {}
+    explicit iMapCnst(const iPoint& cell) : m_pos(cell), m_serial(NextMapObjectSerial()) {}
 
     const iPoint& GetPos() const { return m_pos; }
     bool IsDynamic() const { return false; }
+    uint32_t GetSerial() const { return m_serial; }
+
+    iMapCnst* AsMapCnst() override { return this; }
+    using iRootObj::AsMapCnst;
 
     // A hero enters the construction; interactive when its owner is the human at the device. False when the
     // visit stops short (a battle started). The base does nothing.
@@ -29,4 +34,5 @@ public:
 
 private:
     iPoint m_pos;
+    uint32_t m_serial;
 };

@@ -4,6 +4,7 @@
 
 #include "kdmlib/iGeometry.h"
 #include "shell/iObjList.h"
+#include "world/MapObjectSerial.h"
 #include "world/iRootObj.h"
 
 #include <cstdint>
@@ -13,13 +14,18 @@ class iMapObj : public iRootObj, public iListNode
 {
 public:
     // dynamic: 1 for heroes, map items and wandering monsters, 0 for map events.
-    iMapObj(const iPoint& pos, bool dynamic) : m_pos(pos), m_dynamic(dynamic) {}
+    iMapObj(const iPoint& pos, bool dynamic) : m_pos(pos), m_serial(NextMapObjectSerial()), m_dynamic(dynamic) {}
 
     const iPoint& GetPos() const { return m_pos; }
     void SetPos(const iPoint& pos) { m_pos = pos; }
     bool IsDynamic() const { return m_dynamic != 0; }
+    uint32_t GetSerial() const { return m_serial; }
+
+    iMapObj* AsMapObj() override { return this; }
+    using iRootObj::AsMapObj;
 
 private:
     iPoint m_pos;
+    uint32_t m_serial;
     uint8_t m_dynamic;
 };

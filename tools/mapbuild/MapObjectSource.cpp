@@ -402,7 +402,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         auto hero = std::make_unique<iHero>(*tmpl, world.Random());
         hero->Place(owner, at, facing, world.Random());
         iHero* placed = hero.release();
-        owner->AddHero(placed);
+        owner->AddHero(placed, false);
         world.PlaceHero(placed, at);
     });
     ForEachEntry(source, "events", [&](const json& entry) {
