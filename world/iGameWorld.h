@@ -242,6 +242,10 @@ public:
     int32_t GetMapSizeClass() const { return m_sizeClass; }
     int32_t GetGameMode() const { return m_gameMode; }
     int32_t GetDifficulty() const { return m_difficulty; }
+    // What a header sets when a body is read: size class 0 to 3, GM_SINGLE or GM_HOTSEAT, difficulty 0 to 4.
+    void SetMapSizeClass(int32_t sizeClass) { m_sizeClass = sizeClass; }
+    void SetGameMode(int32_t mode) { m_gameMode = mode; }
+    void SetDifficulty(int32_t difficulty) { m_difficulty = difficulty; }
 
     const iPoint& GetUltimateCell() const { return m_ultimateCell; }
     void SetUltimateCell(const iPoint& cell) { m_ultimateCell = cell; }
