@@ -4,6 +4,8 @@
 
 #include "world/iSpanList.h"
 
+#include <algorithm>
+
 namespace {
 
 // Grid offsets of a cell's corners, in mask-bit order.
@@ -17,11 +19,15 @@ void iFogMap::DimVisible()
     if (!m_fogMode) {
         return;
     }
-    uint8_t* cells = m_grid.GetCells();
-    const uint32_t count = GetByteCount();
-    for (uint32_t i = 0; i < count; ++i) {
-        cells[i] = cells[i] == FOG_VISIBLE ? uint8_t{FOG_SEEN} : cells[i];
+    // Corners hold 0, 1 or 2, and v - v / 2 turns 2 into 1 and leaves the others; the loop runs in vector lanes.
+    const uint32_t width = static_cast<uint32_t>(m_grid.GetWidth());
+    for (int32_t y = m_inSight.y; y < m_inSight.y + m_inSight.h; ++y) {
+        uint8_t* row = m_grid.GetCells() + static_cast<uint32_t>(y) * width + m_inSight.x;
+        for (int32_t x = 0; x < m_inSight.w; ++x) {
+            row[x] = static_cast<uint8_t>(row[x] - (row[x] >> 1));
+        }
     }
+    m_inSight = {};
 }
 
 void iFogMap::RevealDisc(const iPoint& cell, int32_t radius, bool cover)
@@ -29,6 +35,23 @@ void iFogMap::RevealDisc(const iPoint& cell, int32_t radius, bool cover)
     const uint8_t value = cover ? FOG_UNEXPLORED : FOG_VISIBLE;
     const uint32_t width = static_cast<uint32_t>(m_grid.GetWidth());
     const uint32_t height = static_cast<uint32_t>(m_grid.GetHeight());
+    if (!cover) {
+        const int32_t r = std::clamp(radius, 0, iSpanList::cMaxRadius);
+        const int32_t x1 = std::max(cell.x + cMargin - r, 0);
+        const int32_t y1 = std::max(cell.y + cMargin - r, 0);
+        const int32_t x2 = std::min(cell.x + cMargin + r + 2, m_grid.GetWidth());
+        const int32_t y2 = std::min(cell.y + cMargin + r + 2, m_grid.GetHeight());
+        if (x1 < x2 && y1 < y2) {
+            if (m_inSight.IsEmpty()) {
+                m_inSight = {x1, y1, x2 - x1, y2 - y1};
+            } else {
+                const int32_t ux = std::min(m_inSight.x, x1);
+                const int32_t uy = std::min(m_inSight.y, y1);
+                m_inSight = {ux, uy, std::max(m_inSight.x + m_inSight.w, x2) - ux,
+                             std::max(m_inSight.y + m_inSight.h, y2) - uy};
+            }
+        }
+    }
     uint8_t* cells = m_grid.GetCells();
     for (const iSpan& span : iSpanList::Disc(radius)) {
         // A span of cells covers the corner rows dy and dy + 1 and the corner columns x1 to x2 + 1.
@@ -52,31 +75,43 @@ bool iFogMap::GetCornerMasks(const iPoint& cell, uint32_t& unexplored, uint32_t&
 {
     unexplored = 0;
     notVisible = 0;
-    const uint32_t width = static_cast<uint32_t>(m_grid.GetWidth());
-    const uint32_t height = static_cast<uint32_t>(m_grid.GetHeight());
+    uint8_t corners[4];
+    const uint32_t present = Corners(cell, corners);
     for (int32_t corner = 0; corner < 4; ++corner) {
-        const uint32_t gx = static_cast<uint32_t>(cell.x + cCornerDx[corner] + cMargin);
-        const uint32_t gy = static_cast<uint32_t>(cell.y + cCornerDy[corner] + cMargin);
-        if (gx >= width || gy >= height) {
+        const uint32_t bit = 1u << corner;
+        if ((present & bit) == 0) {
             continue;
         }
-        const uint32_t bit = 1u << corner;
-        switch (m_grid.GetCells()[gx + gy * width]) {
-        case FOG_UNEXPLORED:
+        if (corners[corner] == FOG_UNEXPLORED) {
             unexplored |= bit;
             notVisible |= bit;
-            break;
-        case FOG_SEEN:
-            notVisible |= m_fogMode ? bit : 0;
-            break;
-        default:
-            break;
+        } else if (corners[corner] == FOG_SEEN && m_fogMode) {
+            notVisible |= bit;
         }
     }
     return unexplored == 0 && notVisible == 0;
 }
 
-bool iFogMap::IsHidden(const iPoint& cell) const
+uint32_t iFogMap::Corners(const iPoint& cell, uint8_t (&corners)[4]) const
+{
+    const uint32_t width = static_cast<uint32_t>(m_grid.GetWidth());
+    const uint32_t height = static_cast<uint32_t>(m_grid.GetHeight());
+    const uint32_t gx = static_cast<uint32_t>(cell.x + cMargin);
+    const uint32_t gy = static_cast<uint32_t>(cell.y + cMargin);
+    uint32_t present = 0;
+    for (int32_t corner = 0; corner < 4; ++corner) {
+        const uint32_t x = gx + static_cast<uint32_t>(cCornerDx[corner]);
+        const uint32_t y = gy + static_cast<uint32_t>(cCornerDy[corner]);
+        corners[corner] = 0;
+        if (x < width && y < height) {
+            corners[corner] = m_grid.GetCells()[x + y * width];
+            present |= 1u << corner;
+        }
+    }
+    return present;
+}
+
+bool iFogMap::IsHiddenAtEdge(const iPoint& cell) const
 {
     uint32_t unexplored = 0;
     uint32_t notVisible = 0;
@@ -84,7 +119,7 @@ bool iFogMap::IsHidden(const iPoint& cell) const
     return notVisible == cAllCorners;
 }
 
-bool iFogMap::IsUnexplored(const iPoint& cell) const
+bool iFogMap::IsUnexploredAtEdge(const iPoint& cell) const
 {
     uint32_t unexplored = 0;
     uint32_t notVisible = 0;

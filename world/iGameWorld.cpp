@@ -66,9 +66,11 @@ iGameWorld::~iGameWorld()
 
 void iGameWorld::Clear()
 {
+    m_sight.Clear();
     Free();
     m_passMap.Free();
     m_objLayer.Free();
+    m_eventCount.Free();
     m_gates.Clear();
     m_visitables.DeleteAll();
     m_ownables.DeleteAll();
@@ -84,10 +86,12 @@ void iGameWorld::Clear()
 bool iGameWorld::InitMap(int32_t width, int32_t height)
 {
     Clear();
-    if (!Init(width, height) || !m_objLayer.Init(width, height) || !m_passMap.Init(width, height)) {
+    if (!Init(width, height) || !m_objLayer.Init(width, height) || !m_passMap.Init(width, height) ||
+        !m_eventCount.Init(width, height)) {
         Clear();
         return false;
     }
+    m_sight.SetMapWidth(width);
     return true;
 }
 
@@ -159,28 +163,61 @@ void iGameWorld::AddMapItem(iMapItem* item)
 {
     m_mapItems.PushBack(item);
     m_objLayer.At(item->GetPos().x, item->GetPos().y) = item;
+    m_sight.Add(*item, *item, SR_IN_SIGHT, item->GetPos());
 }
 
 void iGameWorld::RemoveMapItem(iMapItem* item)
 {
+    LeaveSight(*item);
     m_objLayer.At(item->GetPos().x, item->GetPos().y) = nullptr;
     m_mapItems.Delete(item);
+}
+
+void iGameWorld::LeaveSight(iMapIdentity& object)
+{
+    const uint8_t knownBy = m_sight.Remove(object);
+    for (iPlayer& player : m_players) {
+        if (knownBy >> player.GetId() & 1) {
+            player.Forget(object);
+        }
+    }
 }
 
 void iGameWorld::AddMonster(iMapMonster* monster)
 {
     m_monsters.PushBack(monster);
     m_objLayer.At(monster->GetPos().x, monster->GetPos().y) = monster;
+    m_sight.Add(*monster, *monster, SR_IN_SIGHT, monster->GetPos());
 }
 
 void iGameWorld::RemoveMonster(iMapMonster* monster)
 {
+    LeaveSight(*monster);
     m_objLayer.At(monster->GetPos().x, monster->GetPos().y) = nullptr;
     m_monsters.Delete(monster);
 }
 
+void iGameWorld::AddMapEvent(iMapEvent* event)
+{
+    m_mapEvents.PushBack(event);
+    if (m_eventCount.IsValidPos(event->GetPos().x, event->GetPos().y)) {
+        ++m_eventCount.At(event->GetPos().x, event->GetPos().y);
+    }
+}
+
+void iGameWorld::RemoveMapEvent(iMapEvent* event)
+{
+    if (m_eventCount.IsValidPos(event->GetPos().x, event->GetPos().y)) {
+        --m_eventCount.At(event->GetPos().x, event->GetPos().y);
+    }
+    m_mapEvents.Delete(event);
+}
+
 iMapEvent* iGameWorld::FindMapEvent(const iPoint& cell, int32_t playerId)
 {
+    if (!m_eventCount.IsValidPos(cell.x, cell.y) || m_eventCount.At(cell.x, cell.y) == 0) {
+        return nullptr;
+    }
     for (iMapEvent& event : m_mapEvents) {
         if (event.GetPos() == cell) {
             return (event.GetPlayerMask() >> playerId & 1) != 0 ? &event : nullptr;
@@ -213,6 +250,7 @@ void iGameWorld::AddVisitable(iVisitable* visitable)
 {
     m_visitables.PushBack(visitable);
     PlaceConstruction(visitable, visitable->GetTemplate());
+    m_sight.Add(*visitable, *visitable, SR_EXPLORED, visitable->GetPos());
 }
 
 void iGameWorld::AddOwnable(iOwnable* ownable, bool updateFog)
@@ -223,6 +261,7 @@ void iGameWorld::AddOwnable(iOwnable* ownable, bool updateFog)
         m_ownables.PushBack(ownable);
     }
     PlaceConstruction(ownable, ownable->GetTemplate());
+    m_sight.Add(*ownable, *ownable, SR_EXPLORED, ownable->GetPos());
 }
 
 void iGameWorld::AddCastle(iCastle* castle, bool updateFog)
@@ -233,6 +272,7 @@ void iGameWorld::AddCastle(iCastle* castle, bool updateFog)
         m_castles.PushBack(castle);
     }
     PlaceConstruction(castle, castle->GetTemplate());
+    m_sight.Add(*castle, *castle, SR_CASTLE, castle->GetPos(), &castle->GetTemplate());
 }
 
 iGate* iGameWorld::FindGate(const iPoint& cell) const
@@ -265,6 +305,7 @@ void iGameWorld::PlaceHero(iHero* hero, const iPoint& cell)
         hero->SetStandingIn(construction);
     }
     entry = hero;
+    m_sight.Add(*hero, *hero, SR_HERO, cell);
 }
 
 iHero* iGameWorld::AddHero(iHero* hero, iPlayer* player, const iPoint& cell, uint8_t facing, bool updateFog)
@@ -285,6 +326,7 @@ void iGameWorld::MoveHero(const iPoint& from, const iPoint& to)
 
 void iGameWorld::RemoveHero(iHero* hero, bool newArmy)
 {
+    LeaveSight(*hero);
     iRootObj*& entry = m_objLayer.At(hero->GetPos().x, hero->GetPos().y);
     if (entry == hero) {
         entry = hero->GetStandingIn();

@@ -16,6 +16,7 @@
 #include "world/iOwnable.h"
 #include "world/iPlayer.h"
 #include "world/iRecordContext.h"
+#include "world/iSightIndex.h"
 #include "world/iTimedEvent.h"
 #include "world/iVisitable.h"
 #include "world/iWeekInfo.h"
@@ -179,8 +180,8 @@ public:
     static iMapCnst* AsConstruction(iRootObj* obj);
 
     // Map events are not on the object layer.
-    void AddMapEvent(iMapEvent* event) { m_mapEvents.PushBack(event); }
-    void RemoveMapEvent(iMapEvent* event) { m_mapEvents.Delete(event); }
+    void AddMapEvent(iMapEvent* event);
+    void RemoveMapEvent(iMapEvent* event);
     // The first event on the cell, when it answers to the player; a later event on that cell is not asked.
     iMapEvent* FindMapEvent(const iPoint& cell, int32_t playerId);
 
@@ -189,6 +190,9 @@ public:
     iObjList<iMapMonster>& Monsters() const { return const_cast<iGameWorld*>(this)->m_monsters; }
     iTimedEventList& TimedEvents() { return m_timedEvents; }
     const iTimedEventList& TimedEvents() const { return m_timedEvents; }
+
+    // The objects that players can know, for their sight updates.
+    iSightIndex& Sight() { return m_sight; }
 
     iGrid2D<iRootObj*>& ObjectLayer() { return m_objLayer; }
     const iGrid2D<iRootObj*>& ObjectLayer() const { return m_objLayer; }
@@ -290,6 +294,8 @@ private:
     void WritePassCells(const iAvatar& avatar, int32_t x, int32_t y);
     void WritePassCells(const iMapCnst& construction, const iObjTemplate& tmpl);
     void PlanStoredRoutes();
+    // An object leaves the map: no player knows it any more.
+    void LeaveSight(iMapIdentity& object);
     void RunPendingDefeats();
 
     iGameData& m_data;
@@ -302,6 +308,8 @@ private:
     iObjList<iMapMonster> m_monsters;
     int32_t m_day = 1;
     iGrid2D<iRootObj*> m_objLayer;
+    iSightIndex m_sight;
+    iGrid2D<uint16_t> m_eventCount; // map events by cell, so a step onto a cell without one needs no search
     iGrid2D<int8_t> m_passMap;
     iDynArray<iGate*> m_gates;
     iTimedEventList m_timedEvents;

@@ -4,21 +4,20 @@
 
 #include "kdmlib/iGeometry.h"
 #include "shell/iObjList.h"
-#include "world/MapObjectSerial.h"
+#include "world/iMapIdentity.h"
 #include "world/iRootObj.h"
 
 class iHero;
 
 // The world's and the players' lists link constructions through the node they carry. A construction is never
 // dynamic: a cell it covers is not free land.
-class iMapCnst : public iRootObj, public iListNode
+class iMapCnst : public iRootObj, public iListNode, public iMapIdentity
 {
 public:
-    explicit iMapCnst(const iPoint& cell) : m_pos(cell), m_serial(NextMapObjectSerial()) {}
+    explicit iMapCnst(const iPoint& cell) : m_pos(cell) {}
 
     const iPoint& GetPos() const { return m_pos; }
     bool IsDynamic() const { return false; }
-    uint32_t GetSerial() const { return m_serial; }
 
     iMapCnst* AsMapCnst() override { return this; }
     using iRootObj::AsMapCnst;
@@ -34,5 +33,4 @@ public:
 
 private:
     iPoint m_pos;
-    uint32_t m_serial;
 };

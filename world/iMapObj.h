@@ -4,28 +4,26 @@
 
 #include "kdmlib/iGeometry.h"
 #include "shell/iObjList.h"
-#include "world/MapObjectSerial.h"
+#include "world/iMapIdentity.h"
 #include "world/iRootObj.h"
 
 #include <cstdint>
 
 // The world's lists link map objects through the node they carry.
-class iMapObj : public iRootObj, public iListNode
+class iMapObj : public iRootObj, public iListNode, public iMapIdentity
 {
 public:
     // dynamic: 1 for heroes, map items and wandering monsters, 0 for map events.
-    iMapObj(const iPoint& pos, bool dynamic) : m_pos(pos), m_serial(NextMapObjectSerial()), m_dynamic(dynamic) {}
+    iMapObj(const iPoint& pos, bool dynamic) : m_pos(pos), m_dynamic(dynamic) {}
 
     const iPoint& GetPos() const { return m_pos; }
     void SetPos(const iPoint& pos) { m_pos = pos; }
     bool IsDynamic() const { return m_dynamic != 0; }
-    uint32_t GetSerial() const { return m_serial; }
 
     iMapObj* AsMapObj() override { return this; }
     using iRootObj::AsMapObj;
 
 private:
     iPoint m_pos;
-    uint32_t m_serial;
     uint8_t m_dynamic;
 };

@@ -16,6 +16,7 @@
 class iCastle;
 class iGameWorld;
 class iHero;
+class iMapIdentity;
 class iOwnable;
 class iRootObj;
 struct iWeekInfo;
@@ -155,9 +156,10 @@ public:
     bool IsDefeatPending() const { return m_defeatPending; }
     void SetDefeatPending(bool pending) { m_defeatPending = pending; }
 
+    // An object the player knows leaves the map: it is known no more (and does not count as lost from view).
+    void Forget(const iMapIdentity& object);
+
 protected:
-    // The objects' in a new known set differ from the old one: into newly seen and lost from view.
-    void CompareKnown(const iObjectSet& now);
     // Reveals the discs of the player's heroes, constructions and castles into the fog.
     void RevealOwn(iFogMap& fog) const;
 

@@ -9,6 +9,7 @@
 #include "world/iOwnTemplate.h"
 #include "world/iOwnable.h"
 #include "world/iRouteFinder.h"
+#include "world/iSightIndex.h"
 
 #include <algorithm>
 
@@ -18,22 +19,56 @@ namespace {
 constexpr int32_t cLowestTerrainCost = 6;
 
 // A castle is known once any cell it is drawn on has been explored.
-bool IsExplored(const iFogMap& fog, const iCastle& castle)
+bool IsExplored(const iFogMap& fog, const iPoint& cell, const iObjTemplate& castle)
 {
-    if (!fog.IsUnexplored(castle.GetPos())) {
+    if (!fog.IsUnexplored(cell)) {
         return true;
     }
-    for (const iAvatarPlacement& placement : castle.GetTemplate().GetPlacements()) {
-        if (!fog.IsUnexplored({castle.GetPos().x + placement.dx, castle.GetPos().y + placement.dy})) {
+    for (const iAvatarPlacement& placement : castle.GetPlacements()) {
+        if (!fog.IsUnexplored({cell.x + placement.dx, cell.y + placement.dy})) {
             return true;
         }
     }
     return false;
 }
 
-template <class T> void Add(iObjectSet& set, T& object)
+bool IsKnown(const iFogMap& fog, const iSightEntry& entry)
 {
-    set.Insert(&object, static_cast<int32_t>(object.GetSerial()));
+    // Items, monsters and constructions stand on map cells, whose four corners are on the fog grid.
+    const uint8_t* corner = fog.GetBytes() + entry.fogIndex;
+    const int32_t width = fog.GetGridWidth();
+    switch (entry.rule) {
+    case SR_IN_SIGHT: {
+        const uint8_t limit = fog.IsFogMode() ? FOG_VISIBLE : FOG_SEEN;
+        return corner[0] >= limit || corner[1] >= limit || corner[width] >= limit || corner[width + 1] >= limit;
+    }
+    case SR_EXPLORED:
+        return (corner[0] | corner[1] | corner[width] | corner[width + 1]) != FOG_UNEXPLORED;
+    case SR_CASTLE:
+        return IsExplored(fog, entry.cell, *entry.castle);
+    case SR_HERO:
+        return !fog.IsHidden(entry.object->AsMapObj()->GetPos());
+    }
+    return false;
+}
+
+// The index of the entry of the key, which the set holds.
+uint32_t FindKey(const iObjectSet& set, int32_t key)
+{
+    const iObjectSet::Entry* at =
+        std::lower_bound(set.begin(), set.end(), key, [](const iObjectSet::Entry& e, int32_t k) { return e.key < k; });
+    return static_cast<uint32_t>(at - set.begin());
+}
+
+// The entries in key order, as a set.
+iObjectSet SortedSet(iDynArray<iObjectSet::Entry>& entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    iObjectSet set;
+    for (const iObjectSet::Entry& entry : entries) {
+        set.Insert(entry.value, entry.key);
+    }
+    return set;
 }
 
 } // namespace
@@ -73,74 +108,58 @@ void iPlayer::UpdateFog()
 
 void iPlayer::UpdateVisibleObjects()
 {
-    iObjectSet now;
-    for (iMapItem& item : m_world->MapItems()) {
-        if (!m_fog.IsHidden(item.GetPos())) {
-            Add(now, item);
+    iDynArray<iObjectSet::Entry> seen;
+    iDynArray<iObjectSet::Entry> lost;
+    const uint8_t bit = static_cast<uint8_t>(1u << m_id);
+    for (iSightEntry& entry : m_world->Sight()) {
+        const bool known = IsKnown(m_fog, entry);
+        if (known != ((entry.knownBy & bit) != 0)) {
+            entry.knownBy ^= bit;
+            (known ? seen : lost).PushBack({static_cast<int32_t>(entry.identity->GetSerial()), entry.object});
         }
     }
-    for (iMapMonster& monster : m_world->Monsters()) {
-        if (!m_fog.IsHidden(monster.GetPos())) {
-            Add(now, monster);
-        }
+    m_newlySeen = SortedSet(seen);
+    m_lostFromView = SortedSet(lost);
+    if (m_newlySeen.IsEmpty() && m_lostFromView.IsEmpty()) {
+        return;
     }
-    for (iVisitable& visitable : m_world->Visitables()) {
-        if (!m_fog.IsUnexplored(visitable.GetPos())) {
-            Add(now, visitable);
+    MarkCostMapDirty();
+    // A step changes a few objects, which go in and out at their places; a first look takes many in one merge
+    // of the three sorted sets.
+    constexpr uint32_t cFewChanges = 16;
+    if (m_newlySeen.Size() + m_lostFromView.Size() <= cFewChanges) {
+        for (const iObjectSet::Entry& entry : m_lostFromView) {
+            m_known.RemoveAt(FindKey(m_known, entry.key));
         }
-    }
-    for (iOwnable& ownable : m_world->OwnerlessOwnables()) {
-        if (!m_fog.IsUnexplored(ownable.GetPos())) {
-            Add(now, ownable);
+        for (const iObjectSet::Entry& entry : m_newlySeen) {
+            m_known.Insert(entry.value, entry.key);
         }
+        return;
     }
-    for (iCastle& castle : m_world->OwnerlessCastles()) {
-        if (IsExplored(m_fog, castle)) {
-            Add(now, castle);
-        }
-    }
-    for (const iPlayer& player : m_world->Players()) {
-        for (iOwnable& ownable : player.Ownables()) {
-            if (!m_fog.IsUnexplored(ownable.GetPos())) {
-                Add(now, ownable);
+    iObjectSet known;
+    uint32_t k = 0;
+    uint32_t next = 0;
+    uint32_t gone = 0;
+    while (k < m_known.Size() || next < m_newlySeen.Size()) {
+        if (next == m_newlySeen.Size() || (k < m_known.Size() && m_known.At(k).key < m_newlySeen.At(next).key)) {
+            const iObjectSet::Entry& entry = m_known.At(k++);
+            if (gone < m_lostFromView.Size() && m_lostFromView.At(gone).key == entry.key) {
+                ++gone;
+            } else {
+                known.Insert(entry.value, entry.key);
             }
-        }
-        for (iCastle& castle : player.Castles()) {
-            if (IsExplored(m_fog, castle)) {
-                Add(now, castle);
-            }
-        }
-        for (iHero& hero : player.Heroes()) {
-            if (!m_fog.IsHidden(hero.GetPos())) {
-                Add(now, hero);
-            }
+        } else {
+            const iObjectSet::Entry& entry = m_newlySeen.At(next++);
+            known.Insert(entry.value, entry.key);
         }
     }
-    CompareKnown(now);
-    m_known = std::move(now);
+    m_known = std::move(known);
 }
 
-void iPlayer::CompareKnown(const iObjectSet& now)
+void iPlayer::Forget(const iMapIdentity& object)
 {
-    m_newlySeen.Clear();
-    m_lostFromView.Clear();
-    uint32_t i = 0;
-    uint32_t k = 0;
-    while (i < now.Size() || k < m_known.Size()) {
-        if (k == m_known.Size() || (i < now.Size() && now.At(i).key < m_known.At(k).key)) {
-            m_newlySeen.Insert(now.ValueAt(i), now.At(i).key);
-            ++i;
-        } else if (i == now.Size() || m_known.At(k).key < now.At(i).key) {
-            m_lostFromView.Insert(m_known.ValueAt(k), m_known.At(k).key);
-            ++k;
-        } else {
-            ++i;
-            ++k;
-        }
-    }
-    if (!m_newlySeen.IsEmpty() || !m_lostFromView.IsEmpty()) {
-        MarkCostMapDirty();
-    }
+    m_known.RemoveAt(FindKey(m_known, static_cast<int32_t>(object.GetSerial())));
+    MarkCostMapDirty();
 }
 
 void iPlayer::ClearVisibilityChanges()

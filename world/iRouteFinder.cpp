@@ -46,24 +46,35 @@ constexpr uint16_t PackCell(int32_t x, int32_t y)
     return static_cast<uint16_t>(x | y << 8);
 }
 
-// The open list and the node array, shared by every search.
+constexpr uint32_t NodeOfKey(uint32_t key)
+{
+    return key & 0xFFFF;
+}
+
+// The open list and the node array, shared by every search. Each node remembers where its key lies in the
+// open list (0 once it left it), so finding the key of an open cell needs no scan of the list.
 struct iSearchStorage
 {
-    iDynArray<iNode> nodes; // index 0 unused: nodes are numbered from 1
+    iDynArray<iNode> nodes;        // index 0 unused: nodes are numbered from 1
+    iDynArray<uint16_t> positions; // by node index
     uint32_t heap[cHeapCapacity + 1] = {};
     uint32_t heapSize = 0;
 
-    const iNode& NodeOf(uint32_t key) const { return nodes[key & 0xFFFF]; }
+    void Place(uint32_t pos, uint32_t key)
+    {
+        heap[pos] = key;
+        positions[NodeOfKey(key)] = static_cast<uint16_t>(pos);
+    }
 
     // Moves the key at pos up while it is below its parent; returns where it rests.
     uint32_t SiftUp(uint32_t pos)
     {
         const uint32_t key = heap[pos];
         while (pos > 1 && key < heap[pos / 2]) {
-            heap[pos] = heap[pos / 2];
+            Place(pos, heap[pos / 2]);
             pos /= 2;
         }
-        heap[pos] = key;
+        Place(pos, key);
         return pos;
     }
 
@@ -72,6 +83,8 @@ struct iSearchStorage
     {
         if (heapSize < cHeapCapacity) {
             ++heapSize;
+        } else {
+            positions[NodeOfKey(heap[heapSize])] = 0;
         }
         heap[heapSize] = key;
         return SiftUp(heapSize);
@@ -79,7 +92,11 @@ struct iSearchStorage
 
     void Pop()
     {
+        positions[NodeOfKey(heap[1])] = 0;
         const uint32_t key = heap[heapSize--];
+        if (heapSize == 0) {
+            return;
+        }
         uint32_t pos = 1;
         for (;;) {
             uint32_t child = 2 * pos;
@@ -93,23 +110,18 @@ struct iSearchStorage
             if (heap[child] >= key) {
                 break;
             }
-            heap[pos] = heap[child];
+            Place(pos, heap[child]);
             pos = child;
         }
-        if (heapSize > 0) {
-            heap[pos] = key;
-        }
+        Place(pos, key);
     }
 
-    // The position of the key whose node stands on the cell, 0 when none.
-    uint32_t FindCell(uint16_t cell) const
+    // A new node; its key is not in the open list yet.
+    uint32_t AddNode(uint16_t cell, uint16_t cost)
     {
-        for (uint32_t pos = 1; pos <= heapSize; ++pos) {
-            if (NodeOf(heap[pos]).cell == cell) {
-                return pos;
-            }
-        }
-        return 0;
+        nodes.PushBack({cell, cost});
+        positions.PushBack(0);
+        return nodes.GetSize() - 1;
     }
 };
 
@@ -187,8 +199,9 @@ int32_t iRouteFinder::Search(const iPoint& start, const iPoint& goal, iPath& rou
     }
     iSearchStorage& s = Storage();
     s.nodes.Clear();
-    s.nodes.PushBack({0, 0});
-    s.nodes.PushBack({PackCell(start.x, start.y), 0});
+    s.positions.Clear();
+    s.AddNode(0, 0);
+    At(start.x, start.y).node = static_cast<uint16_t>(s.AddNode(PackCell(start.x, start.y), 0));
     s.heapSize = 0;
     s.Push(static_cast<uint32_t>(RouteHeuristic(start, goal)) << 16 | 1);
     SetState(At(start.x, start.y), CS_OPEN, 0);
@@ -197,7 +210,7 @@ int32_t iRouteFinder::Search(const iPoint& start, const iPoint& goal, iPath& rou
     const uint16_t goalCell = PackCell(goal.x, goal.y);
     while (s.heapSize > 0) {
         const uint32_t top = s.heap[1];
-        const uint32_t expanded = top & 0xFFFF;
+        const uint32_t expanded = NodeOfKey(top);
         const iNode node = s.nodes[expanded];
         if (node.cell == goalCell) {
             break;
@@ -230,16 +243,18 @@ int32_t iRouteFinder::Search(const iPoint& start, const iPoint& goal, iPath& rou
                 }
                 SetState(next, CS_OPEN, d);
                 next.cost = g;
-                s.nodes.PushBack({packed, g});
+                const uint32_t created = s.AddNode(packed, g);
+                next.node = static_cast<uint16_t>(created);
                 const uint32_t total = g + static_cast<uint32_t>(RouteHeuristic({nx, ny}, goal));
-                lastPush = s.Push(total << 16 | (s.nodes.GetSize() - 1));
+                lastPush = s.Push(total << 16 | created);
             } else if (next.cost > g) {
-                const uint32_t pos = s.FindCell(packed);
+                // A node whose key was dropped from the full open list keeps its old values.
+                const uint32_t pos = s.positions[next.node];
                 if (pos != 0) {
                     const uint32_t drop = static_cast<uint32_t>(next.cost - g) << 16;
                     SetState(next, CS_OPEN, d);
                     next.cost = g;
-                    s.nodes[s.heap[pos] & 0xFFFF].cost = g;
+                    s.nodes[next.node].cost = g;
                     s.heap[pos] -= drop;
                     s.SiftUp(pos);
                     lastPush = 0;
@@ -249,13 +264,16 @@ int32_t iRouteFinder::Search(const iPoint& start, const iPoint& goal, iPath& rou
         // The expanded node is closed: the node made last takes its slot, so the array keeps only nodes that
         // may still be needed.
         if (lastPush != 0) {
-            s.nodes[expanded] = s.nodes.PopBack();
-            s.heap[lastPush] = (s.heap[lastPush] & 0xFFFF0000) | expanded;
+            const iNode moved = s.nodes.PopBack();
+            s.positions.PopBack();
+            s.nodes[expanded] = moved;
+            At(moved.cell & 0xFF, moved.cell >> 8).node = static_cast<uint16_t>(expanded);
+            s.Place(lastPush, (s.heap[lastPush] & 0xFFFF0000) | expanded);
             s.SiftUp(lastPush);
         }
     }
 
-    if (s.heapSize == 0 || s.NodeOf(s.heap[1]).cell != goalCell || At(goal.x, goal.y).cost >= cMaxRouteCost) {
+    if (s.heapSize == 0 || s.nodes[NodeOfKey(s.heap[1])].cell != goalCell || At(goal.x, goal.y).cost >= cMaxRouteCost) {
         return -1;
     }
     iPoint at = goal;

@@ -52,12 +52,13 @@ public:
 private:
     // One cell of the search: its state (unseen, open, closed) in the low 4 bits of the first byte and the
     // direction by which the best path so far entered it in the high 4 bits; the directions that may not be
-    // taken out of it; the best cost so far.
+    // taken out of it; the best cost so far; the node made for it once it was opened.
     struct iCell
     {
         uint8_t state;
         uint8_t blocked;
         uint16_t cost;
+        uint16_t node;
     };
 
     void InitBorders();
