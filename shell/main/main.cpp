@@ -5,6 +5,7 @@
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iImgDecoder.h"
+#include "kdmlib/iMemDbg.h"
 #include "kdmlib/iString.h"
 #include "platform/DebugOutput.h"
 #include "platform/Folders.h"
@@ -18,7 +19,24 @@
 #include "shell/main/iPlainView.h"
 #include "world/iGameData.h"
 
+#include <cstdlib>
 #include <string>
+
+namespace {
+
+// The engine's allocation statistics are printed to the debug console after everything else at exit: the
+// report registers its exit handler before any other global object of the program is built.
+struct AllocationReport
+{
+    AllocationReport()
+    {
+        iMemDbg::Instance(); // made now, so it is destroyed after the report
+        std::atexit([] { iMemDbg::Instance().Report(); });
+    }
+};
+__attribute__((init_priority(101))) const AllocationReport gAllocationReport;
+
+} // namespace
 
 // One translation unit, so they are built in this order and destroyed in the reverse one.
 iGXApp gApp;

@@ -92,7 +92,8 @@ wait_for_lock || fail "the first copy never took the lock"
 rc=0
 timeout 10 "$work/bin/tarnwick" 2>"$work/second.txt" || rc=$?
 [ "$rc" = 1 ] || fail "a second copy ended with $rc, not 1"
-[ -s "$work/second.txt" ] && fail "a second copy said: $(cat "$work/second.txt")"
+# The allocation report at exit goes to the debug console; nothing else may.
+grep -qv '^\$\$\$ ' "$work/second.txt" && fail "a second copy said: $(cat "$work/second.txt")"
 cmp -s "$cfg" "$work/settings.before" || fail "a second copy changed the settings file"
 kill -TERM "$first"
 rc=0
