@@ -74,6 +74,8 @@ bool iGameWorld::IsValidCell(uint32_t cell) const
 
 MapError iGameWorld::ReadImage(const iMapInfo& info, iDynBuffer& stream)
 {
+    // The game before goes first: its players hand their tavern heroes back to the pool the new game replaces.
+    Clear();
     // A saved game stores the generator's state as it was, 0 included; only a map's 0 asks for a fresh seed.
     m_random = info.seed != 0 || info.kind == MAP_KIND_SAVE ? info.seed : m_clock.tickCount();
     // A map's pool heroes draw their starting experience and army from the world's generator. A saved game's

@@ -212,7 +212,8 @@ public:
 private:
     struct iRecord;
     bool TakeStep();
-    void ActOnStep(const iPathStep& step);
+    // Acts at the step the hero has just reached; false when the walk ends there at once.
+    bool ActOnStep(const iPathStep& step);
     void StartWalking() { m_walking = 1; }
     void StopWalking();
     bool ShouldStop();

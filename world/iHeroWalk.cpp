@@ -185,9 +185,8 @@ bool iHero::TakeStep()
         m_travelPoints -= m_route.GetFirstStepCost();
         const iPathStep step = m_route.PopFront();
         m_route.SetOrigin(step.GetCell());
-        ActOnStep(step);
-        if (m_offMap) {
-            return false; // it lost a battle
+        if (!ActOnStep(step) || m_offMap) {
+            return false; // the target changed on the way, or the hero lost a battle
         }
         if (step.action == PA_MOVE || step.action == PA_ENTER) {
             iGameWorld& world = m_owner->World();
@@ -210,7 +209,7 @@ bool iHero::TakeStep()
     return true;
 }
 
-void iHero::ActOnStep(const iPathStep& step)
+bool iHero::ActOnStep(const iPathStep& step)
 {
     iGameWorld& world = m_owner->World();
     const iPoint cell = step.GetCell();
@@ -241,6 +240,7 @@ void iHero::ActOnStep(const iPathStep& step)
             if (TargetAction(last.GetCell()).action != last.action) {
                 StopWalking();
                 ClearRoute();
+                return false;
             }
         }
         break;
@@ -270,6 +270,7 @@ void iHero::ActOnStep(const iPathStep& step)
     default:
         break;
     }
+    return true;
 }
 
 bool iHero::ShouldStop()

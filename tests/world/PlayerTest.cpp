@@ -219,3 +219,40 @@ TEST(Player, ShowingEnemyTurnsRevealsEveryPlayersSightToTheHuman)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HeroInfo, DetailLevelAndRatingForTheComputerPlayersAndThePopups)
+{
+    PlayWorld w(12, 12);
+    iPlayer& red = w.Player(0);
+    iHero& hero = w.Hero(red, {2, 2});
+    hero.Army().Clear();
+    hero.Army().SetStack(0, 0, 10);
+    int32_t radius = -1;
+    EXPECT_EQ(hero.InfoDetailLevel(radius), 0);
+    EXPECT_EQ(radius, 0);
+    w.Castle({6, 6}, &red);
+    EXPECT_EQ(hero.InfoDetailLevel(radius), 1);
+    hero.Army().SetStack(3, 36, 1); // a Rogue
+    EXPECT_EQ(hero.InfoDetailLevel(radius), 2);
+    EXPECT_EQ(radius, 5);
+    hero.AddMapSpell(15, 9); // Visions
+    EXPECT_EQ(hero.InfoDetailLevel(radius), 2);
+    EXPECT_EQ(radius, 9);
+
+    iStatSet& base = hero.GetBaseStats();
+    base = iStatSet{};
+    base[STAT_ATTACK] = 3;
+    base[STAT_DEFENCE] = 2;
+    base[STAT_POWER] = 1;
+    base[STAT_KNOWLEDGE] = 4;
+    hero.GetDerivedStats()[STAT_ATTACK] = 50; // only the base stats count
+    EXPECT_EQ(hero.StatRating(), 30 + 16 + 8 + 24);
+
+    EXPECT_EQ(ChebyshevDist({1, 1}, {4, -2}), 3);
+    EXPECT_EQ(ChebyshevDist({0, 0}, {-7, 2}), 7);
+    EXPECT_EQ(ChebyshevDist({5, 5}, {5, 5}), 0);
+}
+
+} // namespace
