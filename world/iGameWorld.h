@@ -232,6 +232,7 @@ public:
     bool Dig(const iPoint& cell);
     // Chooses the ultimate artifact's cell once per game start; false only when it was already found.
     bool PlaceUltimateArt();
+
     uint32_t& Random() { return m_random; }
     uint32_t GetRandomState() const { return m_random; }
     int32_t GetDay() const { return m_day; }

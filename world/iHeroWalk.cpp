@@ -236,7 +236,7 @@ bool iHero::ActOnStep(const iPathStep& step)
             }
         } else if (m_route.Steps().Back().action != PA_MOVE) {
             // The target may have moved, left or come into view since the route was planned.
-            iPathStep& last = m_route.Steps().Back();
+            const iPathStep& last = m_route.Steps().Back();
             if (TargetAction(last.GetCell()).action != last.action) {
                 StopWalking();
                 ClearRoute();

@@ -159,11 +159,10 @@ public:
     // An object the player knows leaves the map: it is known no more (and does not count as lost from view).
     void Forget(const iMapIdentity& object);
 
-protected:
+private:
     // Reveals the discs of the player's heroes, constructions and castles into the fog.
     void RevealOwn(iFogMap& fog) const;
 
-private:
     iGameWorld* m_world;
     iObjList<iOwnable> m_ownables;
     int32_t m_allowed;
