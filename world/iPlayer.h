@@ -78,7 +78,7 @@ public:
     iObjList<iHero>& Heroes() const { return const_cast<iPlayer*>(this)->m_heroes; }
     iHero* GetCurHero() const { return m_curHero; }
     // Appends the hero (current when there was none).
-    iHero* AddHero(iHero* hero, bool updateFog);
+    iHero* AddHero(iHero* hero, bool updateFog = false);
     // Unlinks the hero (not deleted); the first one left becomes current, and is selected, when it was.
     iHero* RemoveHero(iHero* hero);
     // 0-based position of the current hero; the number of heroes when there is none.
@@ -94,7 +94,7 @@ public:
     // Castles, which the player owns. A player with castles has a current castle.
     iObjList<iCastle>& Castles() const { return const_cast<iPlayer*>(this)->m_castles; }
     iCastle* GetCurCastle() const { return m_curCastle; }
-    iCastle* AddCastle(iCastle* castle, bool updateFog);
+    iCastle* AddCastle(iCastle* castle, bool updateFog = false);
     // Unlinks the castle; the first one left becomes current (not focused) when it was.
     iCastle* RemoveCastle(iCastle* castle);
     int32_t CurCastleIndex() const;
@@ -106,7 +106,7 @@ public:
 
     // Captured constructions, which the player owns; the world and the constructions unlink them.
     iObjList<iOwnable>& Ownables() const { return const_cast<iPlayer*>(this)->m_ownables; }
-    iOwnable* AddOwnable(iOwnable* ownable, bool updateFog);
+    iOwnable* AddOwnable(iOwnable* ownable, bool updateFog = false);
 
     uint8_t GetKeyMask() const { return m_keyMask; }
     void SetKeyMask(uint8_t mask) { m_keyMask = mask; }
