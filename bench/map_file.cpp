@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of loading and saving the largest map: 256 x 256 cells, six players with their fog,
 // and 5,000 objects (constructions, items, monsters and events).
-#include "shell/RandomUpTo.h"
+#include "LargestWorld.h"
 #include "shell/iDynBuffer.h"
-#include "world/iGameData.h"
-#include "world/iGameWorld.h"
-#include "world/iOwnTemplate.h"
-#include "world/iVisitTemplate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,70 +12,11 @@
 
 namespace {
 
-constexpr int32_t cSide = 256;
-
-iGameData& GameData()
-{
-    static iGameData data;
-    static const bool loaded =
-        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
-    static_cast<void>(loaded);
-    return data;
-}
-
-// A saved game of the largest size, its cells a varied mix as real maps have.
+// A saved game of the largest size.
 iDynBuffer LargestSave()
 {
-    iDynBuffer body;
-    iGameWorld world(GameData());
-    world.InitMap(cSide, cSide);
-    uint32_t random = 7;
-    for (int32_t y = 0; y < cSide; ++y) {
-        for (int32_t x = 0; x < cSide; ++x) {
-            const int32_t t = (x / 16 + y / 16) % 10;
-            const uint16_t decoration = RandomStep(random) % 8 == 0
-                                            ? static_cast<uint16_t>(RandomStep(random) % GameData().AvatarCount())
-                                            : cNoDecoration;
-            world.At(x, y) = MakeCell(t, t, (t + 1) % 10, t, decoration);
-        }
-    }
-    for (int32_t id = 0; id < PLAYER_COUNT; ++id) {
-        iPlayer* player = world.AddPlayer(PAT_ANY, id, 1 + id, id == 0 ? PCT_HUMAN : PCT_COMPUTER);
-        for (uint32_t i = 0; i < player->Fog().GetByteCount(); i += 3)
-            player->Fog().GetBytes()[i] = FOG_SEEN;
-    }
-    // 5,000 objects on a grid of cells three apart, so constructions' covered cells never meet.
-    iGameData& data = GameData();
-    int32_t placed = 0;
-    for (int32_t y = 2; y < cSide && placed < 5000; y += 3) {
-        for (int32_t x = 2; x < cSide && placed < 5000; x += 3, ++placed) {
-            const iPoint cell{x, y};
-            switch (placed % 5) {
-            case 0:
-                world.AddVisitable(
-                    data.GetVisitTemplate(placed % data.VisitTemplateCount() % 26)->CreateInstance(cell).release());
-                break;
-            case 1: {
-                auto ownable = data.GetOwnTemplate(placed % data.OwnTemplateCount())->CreateInstance(cell);
-                ownable->Guards().SetStack(0, placed % 45, 10);
-                world.AddOwnable(ownable.release());
-                break;
-            }
-            case 2:
-                world.AddMapItem(new iMapItemResource(cell, placed % RES_COUNT, 100));
-                break;
-            case 3:
-                world.AddMonster(new iMapMonster(random, cell, placed % 45, 20, 50, MD_NORMAL, false));
-                break;
-            default: {
-                auto* event = new iMapEvent(cell);
-                event->SetMessage(u"An old shrine by the road.");
-                world.AddMapEvent(event);
-                break;
-            }
-            }
-        }
-    }
+    iGameWorld world(LargestWorldData());
+    BuildLargestWorld(world);
     iDynBuffer image;
     world.SaveImage(image);
     return image;
@@ -104,7 +41,7 @@ int32_t ObjectCount(const iGameWorld& world)
 void BM_LoadLargestMap(benchmark::State& state)
 {
     const iDynBuffer image = LargestSave();
-    iGameWorld world(GameData());
+    iGameWorld world(LargestWorldData());
     for (auto _ : state) {
         iDynBuffer in;
         in.Assign(image.GetData(), image.GetSize());
@@ -114,7 +51,7 @@ void BM_LoadLargestMap(benchmark::State& state)
             break;
         }
     }
-    if (ObjectCount(world) != 5000) {
+    if (ObjectCount(world) != cLargestObjects) {
         state.SkipWithError("the map lost objects");
     }
     ReportPeakMemory(state);
@@ -124,7 +61,7 @@ BENCHMARK(BM_LoadLargestMap)->Unit(benchmark::kMillisecond);
 void BM_SaveLargestMap(benchmark::State& state)
 {
     const iDynBuffer image = LargestSave();
-    iGameWorld world(GameData());
+    iGameWorld world(LargestWorldData());
     iDynBuffer in;
     in.Assign(image.GetData(), image.GetSize());
     iMapInfo info;

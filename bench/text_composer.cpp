@@ -13,9 +13,7 @@ namespace {
 iTextComposer& Composer()
 {
     static iTextComposer composer;
-    static const bool loaded = [] {
-        return composer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/"));
-    }();
+    static const bool loaded = [] { return composer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")); }();
     if (!loaded) {
         std::abort();
     }

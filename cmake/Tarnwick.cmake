@@ -13,8 +13,9 @@ if(TARNWICK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzers stop at the first report of any sanitizer, so that a run with a report fails.
 if(TARNWICK_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

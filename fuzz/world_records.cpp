@@ -6,6 +6,7 @@
 #include "shell/iDynBuffer.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
+#include "world/iGameWorld.h"
 #include "world/iHero.h"
 #include "world/iMapEvent.h"
 #include "world/iMapInfo.h"
@@ -49,12 +50,21 @@ iGameData& GameData()
     return data;
 }
 
+// The 64 x 64 map the players of every input play on.
+iGameWorld& Map()
+{
+    static iGameWorld map(GameData());
+    static const bool made = map.InitMap(64, 64);
+    FuzzCheck(made);
+    return map;
+}
+
 // A 64 x 64 map with players 0 and 3.
 struct World
 {
     uint32_t random = 7;
-    iPlayer red{PAT_ANY, 0, 1, 64, 64};
-    iPlayer cyan{PAT_ANY, 3, 4, 64, 64};
+    iPlayer red{Map(), PAT_ANY, 0, 1};
+    iPlayer cyan{Map(), PAT_ANY, 3, 4};
     iRecordContext context;
 
     World()

@@ -64,9 +64,3 @@ uint32_t DescriptorSize(int fd)
     }
     return info.st_size > off_t(UINT32_MAX) ? UINT32_MAX : uint32_t(info.st_size);
 }
-
-bool IsRegularDescriptor(int fd)
-{
-    struct stat info;
-    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-}

@@ -13,4 +13,3 @@ uint32_t ReadDescriptor(int fd, void* buffer, uint32_t n);
 uint32_t WriteDescriptor(int fd, const void* buffer, uint32_t n);
 // The file's size, at most 0xFFFFFFFF.
 uint32_t DescriptorSize(int fd);
-bool IsRegularDescriptor(int fd);

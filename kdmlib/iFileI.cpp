@@ -4,9 +4,9 @@
 
 #include "kdmlib/iFileDescriptor.h"
 #include "kdmlib/iSafeWriter.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,15 +53,9 @@ void SetLastFileError(int code)
 
 std::unique_ptr<iFileI> OpenReadFile(const iString& path)
 {
-    const int fd = open(path.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path.ToUtf8());
     if (fd < 0) {
         SetLastFileError(errno);
-        return nullptr;
-    }
-    // Only regular files: a folder or a device opens, but cannot be read as a file.
-    if (!IsRegularDescriptor(fd)) {
-        close(fd);
-        SetLastFileError(EISDIR);
         return nullptr;
     }
     return std::make_unique<iReadFile>(fd);

@@ -35,7 +35,8 @@ public:
     virtual bool Flush() = 0;
 };
 
-// Opens an existing file for reading; null on failure (the reason in GetLastFileError).
+// Opens an existing regular file for reading, never waiting (a FIFO is refused, not opened); null on failure,
+// the reason in GetLastFileError: EISDIR for a folder, EINVAL for anything else that is not a regular file.
 std::unique_ptr<iFileI> OpenReadFile(const iString& path);
 // Starts a safe write of path: nothing replaces the existing file until iSafeWriter::Commit succeeds. Null when
 // the temporary file cannot be created (the reason in GetLastFileError).

@@ -126,8 +126,10 @@ bool iSafeWriter::Commit()
         return false;
     }
     if (std::rename(m_temp.c_str(), m_path.c_str()) != 0) {
-        // The temporary file holds the complete new content: leave it for the user.
+        // A failed save leaves nothing behind; a destination that cannot be replaced would otherwise gather a
+        // new temporary file at every attempt.
         Fail(errno);
+        unlink(m_temp.c_str());
         return false;
     }
     // Makes the rename itself durable; the new content is already in place, so a failure here is not reported.

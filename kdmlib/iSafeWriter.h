@@ -13,9 +13,8 @@
 // untouched: a crash, a full disk or a destructor run while unwinding leaves the previous content in place.
 //
 // The commit is explicit rather than done by the destructor, which also runs on early returns and while
-// unwinding, when the content is incomplete. Destroying an uncommitted writer removes its temporary file. When
-// only the rename fails, the temporary file (complete and synced) is left beside the destination, so the new
-// content is not lost either.
+// unwinding, when the content is incomplete. Destroying an uncommitted writer removes its temporary file, and so
+// does every failed Commit, the rename's included: only a crash can leave a temporary file behind.
 //
 // Failures are reported as false from Commit() plus an errno-style code (GetError(), also GetLastFileError()),
 // which callers show as "Unable to save [%s], ErrorCode: 0x%08X".

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 std::string ExecutableFolder()
 {
@@ -35,4 +36,17 @@ std::string UserDataFolder()
         base += '/';
     }
     return base + "tarnwick/";
+}
+
+std::string RuntimeFolder()
+{
+    // As for the data folder, a relative XDG_RUNTIME_DIR is ignored.
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && xdg[0] == '/') {
+        std::string folder = xdg;
+        if (folder.back() != '/') {
+            folder += '/';
+        }
+        return folder;
+    }
+    return "/tmp/tarnwick-" + std::to_string(geteuid()) + "/";
 }

@@ -4,21 +4,42 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+// The lock's folder, made private when missing. It is refused when it is not ours alone to write, since another
+// user could then hold the lock or put something else in the lock file's place (the runtime folder may lie in
+// the shared /tmp).
+bool PrepareFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (folder.has_parent_path()) {
+        std::filesystem::create_directories(folder.parent_path(), error);
+    }
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return false;
+    }
+    struct stat info;
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+} // namespace
+
 InstanceLock::Result InstanceLock::Acquire(const std::string& path)
 {
     Release();
-    std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, error);
+    if (!folder.empty() && !PrepareFolder(folder)) {
+        return Result::Failed;
     }
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         return Result::Failed;
     }

@@ -11,7 +11,7 @@ public:
     {
         Acquired,
         HeldElsewhere, // another copy runs
-        Failed         // the lock file could not be made; the caller decides whether to go on
+        Failed         // the lock file could not be made or used; the caller decides whether to go on
     };
 
     InstanceLock() = default;
@@ -19,7 +19,8 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Creates the file's folder and the file when missing, then takes the lock without waiting.
+    // Creates the file's folder (private to the user) and the file when missing, then takes the lock without
+    // waiting. Fails when the folder may be written by other users or the file is a symbolic link.
     Result Acquire(const std::string& path);
     void Release();
 

@@ -2,7 +2,8 @@
 // File mapping with POSIX mmap.
 #include "platform/MappedFile.h"
 
-#include <fcntl.h>
+#include "platform/RegularFile.h"
+
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,14 +11,14 @@
 bool MappedFile::Open(const std::string& path)
 {
     Close();
-    m_fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    m_fd = OpenRegularFile(path);
     if (m_fd < 0) {
         return false;
     }
     struct stat st
     {
     };
-    if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    if (fstat(m_fd, &st) != 0 || st.st_size <= 0) {
         return false;
     }
     void* view = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, m_fd, 0);

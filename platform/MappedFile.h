@@ -14,8 +14,9 @@ public:
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
-    // Maps the file read-only and shared; false when it cannot be opened, is not a regular file, is empty or
-    // cannot be mapped. Anything obtained before a failure is released by Close (or the destructor).
+    // Maps the file read-only and shared, never waiting on a FIFO; false when it cannot be opened, is not a
+    // regular file, is empty or cannot be mapped. Anything obtained before a failure is released by Close (or
+    // the destructor).
     bool Open(const std::string& path);
     void Close();
 

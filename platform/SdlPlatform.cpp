@@ -3,6 +3,7 @@
 #include "platform/SdlPlatform.h"
 
 #include "platform/DebugOutput.h"
+#include "platform/HangUpSignal.h"
 #include "platform/SdlWindow.h"
 
 #include <SDL.h>
@@ -21,11 +22,13 @@ bool SdlPlatform::Start()
     }
     // The screen saver stays allowed until the main loop asks otherwise; SDL would block it by default.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // SDL's own handlers turn SIGINT and SIGTERM into a quit event, which closes the window cleanly.
+    // SDL's own handlers turn SIGINT and SIGTERM into a quit event, which closes the window cleanly; a hang-up
+    // does the same through the window's event loop.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         DebugOutput(std::string("SDL_Init failed: ") + SDL_GetError() + "\n");
         return false;
     }
+    CatchHangUp(true);
     SDL_StopTextInput(); // the game reads keys, never text
     m_started = true;
     return true;
@@ -34,6 +37,7 @@ bool SdlPlatform::Start()
 void SdlPlatform::Stop()
 {
     if (m_started) {
+        CatchHangUp(false);
         SDL_Quit();
         m_started = false;
     }

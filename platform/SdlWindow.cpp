@@ -3,6 +3,7 @@
 #include "platform/SdlWindow.h"
 
 #include "platform/DebugOutput.h"
+#include "platform/HangUpSignal.h"
 #include "platform/SdlScreen.h"
 #include "platform/VirtualKeys.h"
 
@@ -131,6 +132,11 @@ SdlWindow::~SdlWindow()
 
 bool SdlWindow::PollMessage(WindowMessage& message)
 {
+    if (TakeHangUp()) {
+        message = WindowMessage{};
+        message.type = WindowMessageType::Close;
+        return true;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (Translate(event, message)) {

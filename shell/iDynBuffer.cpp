@@ -97,6 +97,15 @@ bool iDynBuffer::ReadRaw(void* destination, uint32_t n)
     return ReadBytes(destination, n);
 }
 
+bool iDynBuffer::CheckRemaining(uint64_t n)
+{
+    if (n > GetRemaining()) {
+        m_readError = true;
+        return false;
+    }
+    return true;
+}
+
 void iDynBuffer::WritePoint(const iPoint& point)
 {
     WriteValue(static_cast<int16_t>(point.x));

@@ -90,6 +90,9 @@ public:
     uint32_t GetSize() const { return m_size; }
     void SetSize(uint32_t size);
     uint32_t GetRemaining() const { return GetCapacity() - m_pos; }
+    // True when n more bytes lie before the capacity; otherwise false with the read-error flag set, as a read of
+    // them would. For counts that promise more records than the stream holds.
+    bool CheckRemaining(uint64_t n);
 
     bool HasReadError() const { return m_readError; }
 

@@ -6,11 +6,15 @@
 #include "kdmlib/iFileSystem.h"
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iSafeWriter.h"
+#include "platform/DebugOutput.h"
 #include "shell/iDynBuffer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <memory>
-#include <string_view>
+#include <string>
+#include <system_error>
 
 iSettings gSettings;
 
@@ -56,18 +60,34 @@ bool ReadFileHead(const iString& path, uint32_t n, iDynBuffer& body)
     return true;
 }
 
-bool WriteFileSafely(const iString& path, const iDynBuffer& body)
+// The folder of the settings file, made when missing (with the folders above it: on a first start even the
+// user's data folder may not exist yet). Empty when it exists afterwards, else why not.
+std::string MakeFolder(const std::filesystem::path& folder)
 {
-    // The file's folder may be missing on a first start or after the user removed it.
-    const size_t slash = path.View().rfind(u'/');
-    if (slash != std::u16string_view::npos && slash > 0) {
-        const iString folder = path.Left(static_cast<uint32_t>(slash));
-        if (!IsDirectory(folder)) {
-            CreateDir(folder);
-        }
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error) &&
+        !std::filesystem::create_directories(folder, error) && error) {
+        return "the folder " + folder.string() + " cannot be made: " + error.message();
     }
-    const std::unique_ptr<iSafeWriter> file = CreateWriteFile(path);
-    return file && file->Write(body.GetData(), body.GetSize()) == body.GetSize() && file->Commit();
+    return {};
+}
+
+// Why the settings file at path cannot be written, or empty when it can: its folder is made, the file must not
+// be a folder, and a temporary file must be possible beside it (it is removed at once).
+std::string SaveProblem(const iString& path)
+{
+    const std::filesystem::path file(path.ToUtf8());
+    if (std::string problem = MakeFolder(file.parent_path()); !problem.empty()) {
+        return problem;
+    }
+    if (IsDirectory(path)) {
+        return file.string() + " is a folder";
+    }
+    const iSafeWriter probe(path);
+    if (!probe.IsOpen()) {
+        return "nothing can be written in " + file.parent_path().string() + ": " + std::strerror(probe.GetError());
+    }
+    return {};
 }
 
 } // namespace
@@ -89,7 +109,19 @@ bool iSettings::Load(const iString& commandLine, const iString& path)
     m_path = path;
     ReadFile();
     m_loaded = true;
+    m_problemTold = false;
+    TellProblem(SaveProblem(m_path));
     return true;
+}
+
+void iSettings::TellProblem(const std::string& problem)
+{
+    if (problem.empty() || m_problemTold) {
+        return;
+    }
+    m_problemTold = true;
+    DebugOutput("The settings cannot be saved (" + problem +
+                "); the game plays on, but changes to its settings will not be kept.\n");
 }
 
 void iSettings::SetDefaults()
@@ -153,7 +185,7 @@ void iSettings::ReadFile()
     }
 }
 
-bool iSettings::Save() const
+bool iSettings::Save()
 {
     if (!m_loaded) {
         return false;
@@ -162,7 +194,16 @@ bool iSettings::Save() const
     body.WriteValue(cFileMagic);
     body.Write(m_options.data(), OptionCount, sizeof(int32_t));
     body.Write(m_keys.data(), KeyFunctionCount, sizeof(int32_t));
-    return WriteFileSafely(m_path, body);
+    const std::filesystem::path file(m_path.ToUtf8());
+    std::string problem = MakeFolder(file.parent_path());
+    if (problem.empty()) {
+        const std::unique_ptr<iSafeWriter> writer = CreateWriteFile(m_path);
+        if (!writer || writer->Write(body.GetData(), body.GetSize()) != body.GetSize() || !writer->Commit()) {
+            problem = file.string() + " cannot be written: " + std::strerror(int(GetLastFileError()));
+        }
+    }
+    TellProblem(problem);
+    return problem.empty();
 }
 
 void iSettings::Set(int32_t index, int32_t value)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // Built from the defaults, then the command-line switches, then the settings file; written back to the
 // file when the program ends. The switches come only from each start's command line and are never
@@ -58,13 +59,16 @@ public:
     iSettings& operator=(const iSettings&) = delete;
 
     // Defaults, then the switches of the command line, then the settings file in the user's data folder.
-    // A missing, short or foreign file leaves the defaults. Reports true in every case.
+    // A missing, short or foreign file, or anything there that is not a regular file, leaves the defaults.
+    // Then it tries whether the file can be saved (making its folder when missing) and, when it cannot, says
+    // so and why on the console. Reports true in every case.
     bool Load(const iString& commandLine);
     // The same with the settings file at path, which Save then writes.
     bool Load(const iString& commandLine, const iString& path);
-    // Writes the settings file through the safe writer; false when the record was never loaded or the
-    // write failed (the old file is then untouched).
-    bool Save() const;
+    // Writes the settings file through the safe writer, making its folder when missing; false when the record
+    // was never loaded or the write failed (the old file is then untouched). A failure is said on the console,
+    // unless Load already said why the file cannot be saved: once per record.
+    bool Save();
     bool IsLoaded() const { return m_loaded; }
 
     // Option index = value clamped to the option's range; index 13 + k sets key function k (SetKey).
@@ -85,6 +89,8 @@ private:
     void SetDefaults();
     void ApplySwitches(const iString& commandLine);
     void ReadFile();
+    // Says on the console, the first time only, that the settings cannot be saved and why (empty: nothing).
+    void TellProblem(const std::string& problem);
 
     std::array<int32_t, OptionCount> m_options{};
     std::array<int32_t, KeyFunctionCount> m_keys{};
@@ -93,6 +99,7 @@ private:
     bool m_mapSpriteFile = false;
     bool m_noSound = false;
     bool m_loaded = false;
+    bool m_problemTold = false;
     iString m_path;
 };
 

@@ -295,21 +295,25 @@ iString iTextComposer::Ellipsize(const iString& text, const iTextStyle& style, i
         return text;
     }
     // Walk the text once, keeping the longest beginning (a whole number of characters and codes) that still
-    // fits with the dots, which take the style in force where the text is cut.
+    // fits with the dots, which take the style in force where the text is cut. A beginning of codes that
+    // show nothing is no beginning.
     const char16_t* const begin = view.data();
     const char16_t* const end = End(view);
     iTextStyle running = style;
     int32_t prefixWidth = 2;
+    bool hasChar = false;
     const char16_t* best = nullptr;
     for (const char16_t* cursor = begin; cursor < end;) {
-        if (cursor > begin && MeasureWidth(cEllipsis, running) + prefixWidth <= width) {
+        if (hasChar && MeasureWidth(cEllipsis, running) + prefixWidth <= width) {
             best = cursor;
         }
         int32_t sprite;
         if (ParseMarkup(cursor, end, sprite, running)) {
             prefixWidth += m_fonts[ClampFont(running.font)].GetCharWidth(*cursor++);
+            hasChar = true;
         } else if (sprite >= 0) {
             prefixWidth += SpriteWidth(sprite);
+            hasChar = hasChar || SpriteWidth(sprite) > 0;
         }
     }
     if (!best) {

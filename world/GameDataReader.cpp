@@ -43,9 +43,10 @@ constexpr uint32_t cSkillEntrySize = 2;
 constexpr uint32_t cSpellEntrySize = 2;
 constexpr uint32_t cPlacementSize = 6;
 
-bool CountFits(const iDynBuffer& stream, uint32_t count, uint32_t recordSize)
+// A count that promises more records than the bytes left marks the stream as run out, like a short read.
+bool CountFits(iDynBuffer& stream, uint32_t count, uint32_t recordSize)
 {
-    return uint64_t(count) * recordSize <= stream.GetRemaining();
+    return stream.CheckRemaining(uint64_t(count) * recordSize);
 }
 
 bool IsText(int32_t id)

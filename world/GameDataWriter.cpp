@@ -6,6 +6,7 @@
 #include "world/FileFormats.h"
 #include "world/iCipherState.h"
 
+#include <algorithm>
 #include <cstring>
 
 void WriteStatList(iDynBuffer& stream, const iStatSet& stats)
@@ -63,7 +64,7 @@ std::vector<uint8_t> SealGameDataBody(const iDynBuffer& body)
     std::vector<uint8_t> image(6 + body.GetSize());
     std::memcpy(image.data(), FileFormats::kGameDataMagic, 4);
     std::memcpy(image.data() + 4, &FileFormats::kGameDataVersion, 2);
-    std::memcpy(image.data() + 6, body.GetData(), body.GetSize());
+    std::copy_n(body.GetData(), body.GetSize(), image.begin() + 6); // an empty body has no block at all
     CipherBuffer(FileFormats::kCipherFixedParam, FileFormats::kCipherGameDataKey, image.data() + 6, body.GetSize());
     return image;
 }

@@ -1,9 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// iAIPlayer: how a computer player takes creatures into an army.
-#include "world/iPlayer.h"
+// iAIPlayer: the plain computer player's turn.
+#include "world/iAIPlayer.h"
 
 #include "world/GameTables.h"
 #include "world/iArmy.h"
+#include "world/iGameWorld.h"
+#include "world/iHero.h"
+
+void iAIPlayer::Process(int32_t)
+{
+    World().NextPlayer();
+}
+
+void iAIPlayer::OnStartTurn(bool, bool skipTimedEvents)
+{
+    if (!skipTimedEvents) {
+        World().ApplyTimedEvents(*this);
+    }
+    if (iHero* first = Heroes().First()) {
+        first->ClearRoute();
+        SelectHero(*first);
+    }
+    UpdateFog();
+}
+
+void iAIPlayer::SetCurCastle(iCastle&) {}
+
+bool iAIPlayer::HasNewlySeen() const
+{
+    return !NewlySeen().IsEmpty();
+}
+
+void iAIPlayer::MeetHeroes(iHero&, iHero&) {}
+
+void iAIPlayer::OnHeroRemoved(iHero&) {}
 
 bool iAIPlayer::AddStack(iArmy& army, const iArmyStack& stack)
 {

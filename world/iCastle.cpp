@@ -7,6 +7,7 @@
 #include "shell/iTextMgr.h"
 #include "world/iCastleTemplate.h"
 #include "world/iGameData.h"
+#include "world/iGameWorld.h"
 #include "world/iPlayer.h"
 #include "world/iRecordContext.h"
 
@@ -212,6 +213,21 @@ void iCastle::SetOwner(iPlayer* owner)
         owner->Stats().Add(STAT_INCOME_GOLD, cCastleGoldIncome);
     }
     m_buildings.OnOwnerChange(owner, old);
+}
+
+void iCastle::NewDay() {}
+
+void iCastle::NewWeek(const iWeekInfo&) {}
+
+void iCastle::OnHeroEnter(iHero&) {}
+
+void iCastle::OnHeroLeave(iHero&) {}
+
+void iCastle::FocusView()
+{
+    if (m_owner) {
+        m_owner->World().Sink().FocusCastle(*this);
+    }
 }
 
 void iCastle::Init(uint32_t& random, bool fromMap)

@@ -14,8 +14,10 @@
 class iCastleTemplate;
 class iDynBuffer;
 class iGameData;
+class iHero;
 class iPlayer;
 struct iRecordContext;
+struct iWeekInfo;
 
 inline constexpr int32_t cCastleGoldIncome = 500;
 inline constexpr int32_t cTavernBuilding = 42;
@@ -81,6 +83,15 @@ public:
     // Moves the castle's 500 gold of daily income and its buildings' owner effects.
     void SetOwner(iPlayer* owner);
     void UpdateBuildStates() { m_buildings.UpdateStates(m_canBuild != 0); }
+
+    // The day and the week change for the castle.
+    void NewDay();
+    void NewWeek(const iWeekInfo& week);
+    // A hero's current construction changes to or from this castle.
+    void OnHeroEnter(iHero& hero);
+    void OnHeroLeave(iHero& hero);
+    // The owner's views centre on the castle.
+    void FocusView();
 
     // After the whole body is read: an ownerless castle without garrison gets a random one (only from a map: a
     // saved game keeps an empty garrison empty, so reading it again draws nothing new), the map's built

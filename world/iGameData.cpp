@@ -13,6 +13,7 @@
 #include "world/iHero.h"
 #include "world/iSpell.h"
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -67,8 +68,11 @@ bool iGameData::Load()
 GameDataError iGameData::LoadFile(const iString& path)
 {
     const std::unique_ptr<iFileI> file = OpenReadFile(path);
-    if (!file)
-        return GameDataError::Open;
+    if (!file) {
+        // A folder or a FIFO in the file's place is there but cannot be a game data file: a damaged one.
+        const uint32_t error = GetLastFileError();
+        return error == EISDIR || error == EINVAL ? GameDataError::Corrupted : GameDataError::Open;
+    }
     const uint32_t size = file->GetSize();
     if (size > cMaxFileSize)
         return GameDataError::Corrupted;
@@ -88,13 +92,15 @@ GameDataError iGameData::LoadImage(const uint8_t* data, uint32_t size)
     iDynBuffer body;
     const uint32_t length = size - cHeaderSize;
     if (length == 0 || size > cMaxFileSize)
-        return GameDataError::Avatars;
+        return GameDataError::Corrupted;
     body.Assign(data + cHeaderSize, length);
     CipherBuffer(FileFormats::kCipherFixedParam, FileFormats::kCipherGameDataKey, body.GetData(), length);
+    // The cipher's key holds the length, so a cut file deciphers to noise, whose counts nearly always promise
+    // more than the bytes left: a body that runs out is a damaged file, not a malformed section.
     if (!ReadAvatarSection(body, *this))
-        return GameDataError::Avatars;
+        return body.HasReadError() ? GameDataError::Corrupted : GameDataError::Avatars;
     if (!ReadTemplateSections(body, *this))
-        return GameDataError::Templates;
+        return body.HasReadError() ? GameDataError::Corrupted : GameDataError::Templates;
     return GameDataError::None;
 }
 

@@ -26,10 +26,10 @@ inline constexpr uint16_t cNoHero = 0xFFFF;
 enum class GameDataError
 {
     None,
-    Open,      // the file cannot be opened
-    Corrupted, // wrong magic or version
-    Avatars,   // the avatar section is malformed
-    Templates, // a later section is malformed
+    Open,      // the file is missing or cannot be opened
+    Corrupted, // wrong magic or version, or a body that ends before its records do (a cut or damaged file)
+    Avatars,   // the avatar section holds a value no game data file may hold
+    Templates, // a later section does, or bytes follow the last record
 };
 const char* GameDataErrorText(GameDataError error);
 

@@ -3,6 +3,7 @@
 #include "world/iGameSink.h"
 
 #include "world/iArmy.h"
+#include "world/iBattleInfo.h"
 #include "world/iCastle.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
@@ -35,7 +36,10 @@ void iGameSink::ShowVanish(int32_t, const iPoint&) {}
 void iGameSink::PlaySound(int32_t) {}
 void iGameSink::OpenCastle(iCastle&) {}
 void iGameSink::OpenMeeting(iHero&, iHero&) {}
-void iGameSink::StartBattle(iBattleInfo&) {}
+void iGameSink::StartBattle(iBattleInfo& info)
+{
+    info.DeleteSides();
+}
 void iGameSink::ShowMessage(const iString&, const iString&, int32_t) {}
 void iGameSink::ShowPictureMessage(const iString&, const iString&, int32_t, int32_t) {}
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class iBattleInfo;
+struct iBattleInfo;
 class iCastle;
 class iHero;
 class iMapItemChest;
@@ -94,8 +94,8 @@ public:
     // The meeting screen of two heroes of one owner.
     virtual void OpenMeeting(iHero& hero, iHero& other);
 
-    // The battle launcher. The record names both sides; the launcher takes out what it keeps beyond the call.
-    // Here no battle is fought and nothing changes.
+    // The battle launcher. The record names both sides, which the launcher deletes once the outcome has been
+    // applied (iBattleInfo::DeleteSides). Here no battle is fought and nothing changes.
     virtual void StartBattle(iBattleInfo& info);
 
     // Dialogs. A frame colour is a player id, or -1 for the neutral frame.

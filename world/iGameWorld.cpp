@@ -4,11 +4,13 @@
 
 #include "platform/Clock.h"
 #include "shell/iTextMgr.h"
+#include "world/iAIPlayer.h"
 #include "world/iGameData.h"
 #include "world/iHero.h"
 #include "world/iObjTemplate.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <ctime>
 
@@ -29,6 +31,26 @@ iWorldClock SystemWorldClock()
             }};
 }
 
+iPoint MapObjectCell(const iRootObj& obj)
+{
+    if (const iMapObj* mapObj = obj.AsMapObj()) {
+        return mapObj->GetPos();
+    }
+    const iMapCnst* construction = obj.AsMapCnst();
+    return construction ? construction->GetPos() : cInvalidPoint;
+}
+
+bool IsDynamicObject(const iRootObj& obj)
+{
+    const iMapObj* mapObj = obj.AsMapObj();
+    return mapObj && mapObj->IsDynamic();
+}
+
+int32_t ChebyshevDist(const iPoint& a, const iPoint& b)
+{
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
 iGameSink& iGameWorld::DefaultSink()
 {
     static iGameSink sink;
@@ -44,9 +66,11 @@ iGameWorld::~iGameWorld()
 
 void iGameWorld::Clear()
 {
+    m_sight.Clear();
     Free();
     m_passMap.Free();
     m_objLayer.Free();
+    m_eventCount.Free();
     m_gates.Clear();
     m_visitables.DeleteAll();
     m_ownables.DeleteAll();
@@ -62,10 +86,12 @@ void iGameWorld::Clear()
 bool iGameWorld::InitMap(int32_t width, int32_t height)
 {
     Clear();
-    if (!Init(width, height) || !m_objLayer.Init(width, height) || !m_passMap.Init(width, height)) {
+    if (!Init(width, height) || !m_objLayer.Init(width, height) || !m_passMap.Init(width, height) ||
+        !m_eventCount.Init(width, height)) {
         Clear();
         return false;
     }
+    m_sight.SetMapWidth(width);
     return true;
 }
 
@@ -124,7 +150,8 @@ iPlayer* iGameWorld::AddPlayer(int32_t allowed, int32_t id, int32_t nation, int3
     if (controller == PCT_HUMAN) {
         player = new iPlayer(*this, allowed, id, nation);
     } else if (controller == PCT_COMPUTER) {
-        player = new iAIPlayer(*this, allowed, id, nation);
+        player = m_makeComputerPlayer ? m_makeComputerPlayer(*this, allowed, id, nation)
+                                      : new iAIPlayer(*this, allowed, id, nation);
     } else {
         return nullptr;
     }
@@ -136,28 +163,61 @@ void iGameWorld::AddMapItem(iMapItem* item)
 {
     m_mapItems.PushBack(item);
     m_objLayer.At(item->GetPos().x, item->GetPos().y) = item;
+    m_sight.Add(*item, *item, SR_IN_SIGHT, item->GetPos());
 }
 
 void iGameWorld::RemoveMapItem(iMapItem* item)
 {
+    LeaveSight(*item);
     m_objLayer.At(item->GetPos().x, item->GetPos().y) = nullptr;
     m_mapItems.Delete(item);
+}
+
+void iGameWorld::LeaveSight(iMapIdentity& object)
+{
+    const uint8_t knownBy = m_sight.Remove(object);
+    for (iPlayer& player : m_players) {
+        if (knownBy >> player.GetId() & 1) {
+            player.Forget(object);
+        }
+    }
 }
 
 void iGameWorld::AddMonster(iMapMonster* monster)
 {
     m_monsters.PushBack(monster);
     m_objLayer.At(monster->GetPos().x, monster->GetPos().y) = monster;
+    m_sight.Add(*monster, *monster, SR_IN_SIGHT, monster->GetPos());
 }
 
 void iGameWorld::RemoveMonster(iMapMonster* monster)
 {
+    LeaveSight(*monster);
     m_objLayer.At(monster->GetPos().x, monster->GetPos().y) = nullptr;
     m_monsters.Delete(monster);
 }
 
+void iGameWorld::AddMapEvent(iMapEvent* event)
+{
+    m_mapEvents.PushBack(event);
+    if (m_eventCount.IsValidPos(event->GetPos().x, event->GetPos().y)) {
+        ++m_eventCount.At(event->GetPos().x, event->GetPos().y);
+    }
+}
+
+void iGameWorld::RemoveMapEvent(iMapEvent* event)
+{
+    if (m_eventCount.IsValidPos(event->GetPos().x, event->GetPos().y)) {
+        --m_eventCount.At(event->GetPos().x, event->GetPos().y);
+    }
+    m_mapEvents.Delete(event);
+}
+
 iMapEvent* iGameWorld::FindMapEvent(const iPoint& cell, int32_t playerId)
 {
+    if (!m_eventCount.IsValidPos(cell.x, cell.y) || m_eventCount.At(cell.x, cell.y) == 0) {
+        return nullptr;
+    }
     for (iMapEvent& event : m_mapEvents) {
         if (event.GetPos() == cell) {
             return (event.GetPlayerMask() >> playerId & 1) != 0 ? &event : nullptr;
@@ -190,26 +250,29 @@ void iGameWorld::AddVisitable(iVisitable* visitable)
 {
     m_visitables.PushBack(visitable);
     PlaceConstruction(visitable, visitable->GetTemplate());
+    m_sight.Add(*visitable, *visitable, SR_EXPLORED, visitable->GetPos());
 }
 
-void iGameWorld::AddOwnable(iOwnable* ownable)
+void iGameWorld::AddOwnable(iOwnable* ownable, bool updateFog)
 {
     if (iPlayer* owner = ownable->GetOwnerPlayer()) {
-        owner->AddOwnable(ownable);
+        owner->AddOwnable(ownable, updateFog);
     } else {
         m_ownables.PushBack(ownable);
     }
     PlaceConstruction(ownable, ownable->GetTemplate());
+    m_sight.Add(*ownable, *ownable, SR_EXPLORED, ownable->GetPos());
 }
 
-void iGameWorld::AddCastle(iCastle* castle)
+void iGameWorld::AddCastle(iCastle* castle, bool updateFog)
 {
     if (iPlayer* owner = castle->GetOwnerPlayer()) {
-        owner->AddCastle(castle);
+        owner->AddCastle(castle, updateFog);
     } else {
         m_castles.PushBack(castle);
     }
     PlaceConstruction(castle, castle->GetTemplate());
+    m_sight.Add(*castle, *castle, SR_CASTLE, castle->GetPos(), &castle->GetTemplate());
 }
 
 iGate* iGameWorld::FindGate(const iPoint& cell) const
@@ -233,21 +296,6 @@ iMapCnst* iGameWorld::AsConstruction(iRootObj* obj)
     return DynamicCast<iOwnable>(obj);
 }
 
-void iGameWorld::RemoveHero(iHero* hero, bool newArmy)
-{
-    if (!hero->IsOffMap()) {
-        iRootObj*& entry = m_objLayer.At(hero->GetPos().x, hero->GetPos().y);
-        if (entry == hero) {
-            entry = hero->GetStandingIn();
-        }
-    }
-    if (iPlayer* owner = hero->GetOwner()) {
-        owner->RemoveHero(hero);
-    }
-    hero->Reset(newArmy, m_random);
-    m_data.ReturnHero(hero);
-}
-
 void iGameWorld::PlaceHero(iHero* hero, const iPoint& cell)
 {
     iRootObj*& entry = m_objLayer.At(cell.x, cell.y);
@@ -257,12 +305,13 @@ void iGameWorld::PlaceHero(iHero* hero, const iPoint& cell)
         hero->SetStandingIn(construction);
     }
     entry = hero;
+    m_sight.Add(*hero, *hero, SR_HERO, cell);
 }
 
-iHero* iGameWorld::AddHero(iHero* hero, iPlayer* player, const iPoint& cell, uint8_t facing)
+iHero* iGameWorld::AddHero(iHero* hero, iPlayer* player, const iPoint& cell, uint8_t facing, bool updateFog)
 {
     hero->Place(player, cell, facing, m_random);
-    player->AddHero(hero);
+    player->AddHero(hero, updateFog);
     PlaceHero(hero, cell);
     return hero;
 }
@@ -273,4 +322,23 @@ void iGameWorld::MoveHero(const iPoint& from, const iPoint& to)
     iHero* hero = DynamicCast<iHero>(entry);
     entry = hero->GetStandingIn();
     PlaceHero(hero, to);
+}
+
+void iGameWorld::RemoveHero(iHero* hero, bool newArmy)
+{
+    LeaveSight(*hero);
+    iRootObj*& entry = m_objLayer.At(hero->GetPos().x, hero->GetPos().y);
+    if (entry == hero) {
+        entry = hero->GetStandingIn();
+    }
+    iPlayer* owner = hero->GetOwner();
+    owner->RemoveHero(hero);
+    hero->Reset(newArmy, m_random);
+    m_data.ReturnHero(hero);
+    if (m_curPlayer) {
+        m_curPlayer->UpdateVisibleObjects();
+    }
+    if (owner->Heroes().IsEmpty() && owner->Castles().IsEmpty()) {
+        RequestDefeat(*owner);
+    }
 }

@@ -16,12 +16,15 @@
 #include "world/iOwnable.h"
 #include "world/iPlayer.h"
 #include "world/iRecordContext.h"
+#include "world/iSightIndex.h"
 #include "world/iTimedEvent.h"
 #include "world/iVisitable.h"
+#include "world/iWeekInfo.h"
 
 #include <cstdint>
 #include <functional>
 
+struct iAvatar;
 class iDynBuffer;
 class iFileI;
 class iGameData;
@@ -49,17 +52,6 @@ constexpr uint32_t MakeCell(int32_t c0, int32_t c1, int32_t c2, int32_t c3, uint
     return uint32_t{decoration} << 16 | static_cast<uint32_t>(c0 << 12 | c1 << 8 | c2 << 4 | c3);
 }
 
-// The descriptor of the current week.
-struct iWeekInfo
-{
-    uint8_t newMonth = 0;
-    int32_t type = 0;      // 0 normal, 1 plague, 2 creature week, 3 month of a creature
-    int32_t creature = -1; // the creature of a type-2 or type-3 week
-    int32_t nameIndex = 0;
-
-    bool operator==(const iWeekInfo&) const = default;
-};
-
 // Where the world takes the time from: the tick count seeds a map whose seed is 0, the local time stamps a
 // saved game. Tests fix both.
 struct iWorldClock
@@ -69,6 +61,25 @@ struct iWorldClock
 };
 // The system's clocks.
 iWorldClock SystemWorldClock();
+
+// The settings the rules read: the fog-of-war setting (seen-before corners are dimmed) and the switch that
+// shows every player's sight to the human at the device.
+struct iWorldOptions
+{
+    bool fogOfWar = true;
+    bool showEnemyTurn = false;
+};
+
+class iAIPlayer;
+// Makes the computer players of a game (kind PCT_COMPUTER): the computer player's rules plug in here.
+using iComputerPlayerMaker = std::function<iAIPlayer*(iGameWorld& world, int32_t allowed, int32_t id, int32_t nation)>;
+
+// The cell of an object of the object layer: a map object's position or a construction's anchor cell.
+iPoint MapObjectCell(const iRootObj& obj);
+// Heroes, map items and wandering monsters: the objects that come and go.
+bool IsDynamicObject(const iRootObj& obj);
+// max(|dx|, |dy|).
+int32_t ChebyshevDist(const iPoint& a, const iPoint& b);
 
 class iGameWorld : public iGrid2D<uint32_t>
 {
@@ -104,6 +115,11 @@ public:
     bool WriteBody(iDynBuffer& body, bool asMap = false) const;
 
     void SetClock(iWorldClock clock) { m_clock = std::move(clock); }
+    // Read by the players made afterwards and by the fog updates.
+    void SetOptions(const iWorldOptions& options) { m_options = options; }
+    const iWorldOptions& GetOptions() const { return m_options; }
+    // Null goes back to the plain computer player, which ends each turn at once.
+    void SetComputerPlayerMaker(iComputerPlayerMaker maker) { m_makeComputerPlayer = std::move(maker); }
 
     // The game object's side of the rules: its views, dialogs and battle launcher. The world starts with the
     // answers of a game without screens; the game object, the tests and the headless driver install their own
@@ -128,13 +144,16 @@ public:
     iPlayer* GetCurPlayer() const { return m_curPlayer; }
     void SetCurPlayer(iPlayer* player) { m_curPlayer = player; }
     iPlayer* GetActivePlayer() const { return m_activePlayer; }
+    // The owner is the human at the device: the rules then show their dialogs.
+    bool IsInteractive(const iPlayer* owner) const { return owner && owner == m_activePlayer; }
 
     // Constructions stand on every cell of their template's covered cells that lies on the map.
     void AddVisitable(iVisitable* visitable);
-    // An ownable with an owner goes to its owner's list, else to the world's ownerless ones.
-    void AddOwnable(iOwnable* ownable);
+    // An ownable with an owner goes to its owner's list (which updates its fog when asked), else to the
+    // world's ownerless ones.
+    void AddOwnable(iOwnable* ownable, bool updateFog = false);
     // A castle with an owner goes to its owner's list, else to the world's ownerless ones.
-    void AddCastle(iCastle* castle);
+    void AddCastle(iCastle* castle, bool updateFog = false);
     iObjList<iCastle>& OwnerlessCastles() const { return const_cast<iGameWorld*>(this)->m_castles; }
     iObjList<iVisitable>& Visitables() const { return const_cast<iGameWorld*>(this)->m_visitables; }
     iObjList<iOwnable>& OwnerlessOwnables() const { return const_cast<iGameWorld*>(this)->m_ownables; }
@@ -150,20 +169,19 @@ public:
     // The hero becomes the cell's object; a construction there is remembered as the one it stands in.
     void PlaceHero(iHero* hero, const iPoint& cell);
     // Places the hero for the player at the cell (a castle's starting hero, a hero hired in a tavern).
-    iHero* AddHero(iHero* hero, iPlayer* player, const iPoint& cell, uint8_t facing);
+    iHero* AddHero(iHero* hero, iPlayer* player, const iPoint& cell, uint8_t facing, bool updateFog);
     // The hero on the from cell leaves it (the construction it stood in comes back) and is placed at the to
     // cell. The from cell holds a hero.
     void MoveHero(const iPoint& from, const iPoint& to);
-    // Takes the hero off the map and from its owner and returns it to the hero pool, reset for the pool (with
-    // a new starting army when asked). Stand-in: the owner's visible objects and its defeat when left with no
-    // hero and no castle come with the turn flow.
+    // Takes the hero off the map and from its owner back to the end of the hero pool (with a new starting
+    // army when asked). An owner left with neither heroes nor castles is defeated at the next tick.
     void RemoveHero(iHero* hero, bool newArmy);
     // The construction the object is (castle, visitable or ownable), or null.
     static iMapCnst* AsConstruction(iRootObj* obj);
 
     // Map events are not on the object layer.
-    void AddMapEvent(iMapEvent* event) { m_mapEvents.PushBack(event); }
-    void RemoveMapEvent(iMapEvent* event) { m_mapEvents.Delete(event); }
+    void AddMapEvent(iMapEvent* event);
+    void RemoveMapEvent(iMapEvent* event);
     // The first event on the cell, when it answers to the player; a later event on that cell is not asked.
     iMapEvent* FindMapEvent(const iPoint& cell, int32_t playerId);
 
@@ -173,8 +191,47 @@ public:
     iTimedEventList& TimedEvents() { return m_timedEvents; }
     const iTimedEventList& TimedEvents() const { return m_timedEvents; }
 
+    // The objects that players can know, for their sight updates.
+    iSightIndex& Sight() { return m_sight; }
+
     iGrid2D<iRootObj*>& ObjectLayer() { return m_objLayer; }
+    const iGrid2D<iRootObj*>& ObjectLayer() const { return m_objLayer; }
     iGrid2D<int8_t>& PassMap() { return m_passMap; }
+    const iGrid2D<int8_t>& PassMap() const { return m_passMap; }
+    // Fills the passability grid from the terrain, the decorations and the constructions, once the body has
+    // been read, and then plans the routes the heroes' records stored.
+    void BuildPassMap();
+
+    // Turns. The game's first turn after loading: the given player's (-1: the first player's).
+    void StartFirstTurn(int32_t playerId, bool skipTimedEvents);
+    // The current player's turn ends; returns the new current player. After the last player a new day, and
+    // every seventh day a new week, begin.
+    iPlayer* NextPlayer();
+    void NewDay();
+    void NewWeek();
+    // Wandering monsters of the creature at up to six random free cells of every 16 x 16 block of the map.
+    void SpawnMonthGuards(int32_t creature);
+    // Hot seat: the human takes the device; nothing in a game with one human.
+    void SetActiveHuman(iPlayer* player, bool underAttack);
+    // Removes a player who has lost; its castles and constructions become ownerless. Rules that find a player
+    // beaten in the middle of a step call RequestDefeat instead.
+    void DefeatPlayer(iPlayer* player);
+    // The player is defeated at the world's next tick, unless it has a hero or castle again by then.
+    void RequestDefeat(iPlayer& player);
+    // One tick of the running game: pending defeats, then a step of the current player.
+    void Process(int32_t elapsed);
+    // Hands the player every timed event that fires for it today.
+    void ApplyTimedEvents(iPlayer& player);
+
+    // The hall-of-fame score of a game won today.
+    int32_t CalcScore() const;
+    // Land without water, decoration or construction, where nothing or only a hero outside a construction, an
+    // item or a monster stands.
+    bool IsFreeLand(const iPoint& cell) const;
+    // Marks a dug hole; true when the ultimate artifact lies there.
+    bool Dig(const iPoint& cell);
+    // Chooses the ultimate artifact's cell once per game start; false only when it was already found.
+    bool PlaceUltimateArt();
 
     uint32_t& Random() { return m_random; }
     uint32_t GetRandomState() const { return m_random; }
@@ -190,6 +247,10 @@ public:
     int32_t GetMapSizeClass() const { return m_sizeClass; }
     int32_t GetGameMode() const { return m_gameMode; }
     int32_t GetDifficulty() const { return m_difficulty; }
+    // What a header sets when a body is read: size class 0 to 3, GM_SINGLE or GM_HOTSEAT, difficulty 0 to 4.
+    void SetMapSizeClass(int32_t sizeClass) { m_sizeClass = sizeClass; }
+    void SetGameMode(int32_t mode) { m_gameMode = mode; }
+    void SetDifficulty(int32_t difficulty) { m_difficulty = difficulty; }
 
     const iPoint& GetUltimateCell() const { return m_ultimateCell; }
     void SetUltimateCell(const iPoint& cell) { m_ultimateCell = cell; }
@@ -231,6 +292,12 @@ private:
     bool ReadObjectSections(iDynBuffer& body, const iRecordContext& context, bool fromMap);
     bool WriteMapObjects(iDynBuffer& body) const;
     iMapInfo SaveHeader() const;
+    void WritePassCells(const iAvatar& avatar, int32_t x, int32_t y);
+    void WritePassCells(const iMapCnst& construction, const iObjTemplate& tmpl);
+    void PlanStoredRoutes();
+    // An object leaves the map: no player knows it any more.
+    void LeaveSight(iMapIdentity& object);
+    void RunPendingDefeats();
 
     iGameData& m_data;
     iObjList<iPlayer> m_players;
@@ -242,6 +309,8 @@ private:
     iObjList<iMapMonster> m_monsters;
     int32_t m_day = 1;
     iGrid2D<iRootObj*> m_objLayer;
+    iSightIndex m_sight;
+    iGrid2D<uint16_t> m_eventCount; // map events by cell, so a step onto a cell without one needs no search
     iGrid2D<int8_t> m_passMap;
     iDynArray<iGate*> m_gates;
     iTimedEventList m_timedEvents;
@@ -263,6 +332,8 @@ private:
     MapError m_loadError = MapError::None;
     iWorldClock m_clock;
     iGameSink* m_sink = &DefaultSink();
+    iWorldOptions m_options;
+    iComputerPlayerMaker m_makeComputerPlayer;
 
     static iGameSink& DefaultSink();
 };

@@ -74,12 +74,15 @@ bool iGameWorld::IsValidCell(uint32_t cell) const
 
 MapError iGameWorld::ReadImage(const iMapInfo& info, iDynBuffer& stream)
 {
+    // The game before goes first: its players hand their tavern heroes back to the pool the new game replaces.
+    Clear();
     // A saved game stores the generator's state as it was, 0 included; only a map's 0 asks for a fresh seed.
     m_random = info.seed != 0 || info.kind == MAP_KIND_SAVE ? info.seed : m_clock.tickCount();
-    // The new pool heroes draw their starting experience and army from a copy of the state: a saved game
-    // overwrites them from its hero records, and a reload has to leave the generator where the save left it.
+    // A map's pool heroes draw their starting experience and army from the world's generator. A saved game's
+    // draw from a copy of the state: its hero records overwrite them, and a reload has to leave the
+    // generator where the save left it.
     uint32_t poolRandom = m_random;
-    m_data.PrepareGame(poolRandom);
+    m_data.PrepareGame(info.kind == MAP_KIND_MAP ? m_random : poolRandom);
     iDynBuffer body;
     if (const MapError error = UnpackMapBody(info.kind, stream, body); error != MapError::None) {
         return error;
@@ -119,9 +122,15 @@ bool iGameWorld::ReadBody(const iMapInfo& info, iDynBuffer& body)
         !ReadObjectSections(body, MakeRecordContext(), info.kind == MAP_KIND_MAP)) {
         return false;
     }
-    // The hero each human player had selected.
+    // Each player's tavern offer, drawn for a map and named by a saved game (which may hold none, as after a
+    // first castle was captured during the week), and the hero each human player had selected.
     for (iPlayer& player : m_players) {
         const iPlayerSetup* setup = info.FindSetup(player.GetId());
+        if (info.kind == MAP_KIND_MAP) {
+            player.NewTavernHero(nullptr);
+        } else if (iHero* offered = m_data.TakeHero(setup->reserved)) {
+            player.NewTavernHero(offered);
+        }
         if (player.GetType() == PT_HUMAN && setup->selectedHero != cNoSelectedHero) {
             player.SelectHeroById(setup->selectedHero);
         }
@@ -335,7 +344,7 @@ bool iGameWorld::ReadHeroes(iDynBuffer& body, const iRecordContext& context, boo
             m_data.ReturnHero(hero);
             return false;
         }
-        owner->AddHero(hero);
+        owner->AddHero(hero, false);
         PlaceHero(hero, hero->GetPos());
     }
     return true;

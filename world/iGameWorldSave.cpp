@@ -41,6 +41,9 @@ iMapInfo iGameWorld::SaveHeader() const
         setup.resources = player.Resources();
         setup.keyMask = player.GetKeyMask();
         setup.selectedHero = player.GetCurHero() ? player.GetCurHero()->GetId() : cNoSelectedHero;
+        // The field the format leaves unused names the hero the player's taverns offer, whose record follows
+        // the pool's, so a reload offers the same hero without a new draw.
+        setup.reserved = player.GetTavernHero() ? player.GetTavernHero()->GetId() : cNoSelectedHero;
         info.players.PushBack(setup);
     }
     info.currentPlayer = m_curPlayer ? m_curPlayer->GetId() : -1;
@@ -138,7 +141,16 @@ bool iGameWorld::WriteHeroes(iDynBuffer& body) const
     for (const iPlayer& player : Players()) {
         onMap += player.Heroes().GetCount();
     }
-    const iDynArray<iHero*>& pool = m_data.GetHeroPool();
+    // The heroes out of play: the pool, then the heroes the players' taverns hold out of it.
+    iDynArray<const iHero*> pool;
+    for (const iHero* hero : m_data.GetHeroPool()) {
+        pool.PushBack(hero);
+    }
+    for (const iPlayer& player : Players()) {
+        if (player.GetTavernHero()) {
+            pool.PushBack(player.GetTavernHero());
+        }
+    }
     if (onMap > cMaxSectionCount || pool.GetSize() > uint32_t{cMaxSectionCount}) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "shell/iTextMgr.h"
 #include "world/SpellTable.h"
 #include "world/iArtifactMgr.h"
+#include "world/iCastle.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iMapSpell.h"
@@ -152,7 +153,16 @@ bool iHero::FindMapSpell(int32_t spell, int32_t& value) const
 
 void iHero::SetStandingIn(iMapCnst* construction)
 {
+    if (construction == m_standingIn) {
+        return;
+    }
+    if (iCastle* castle = DynamicCast<iCastle>(m_standingIn)) {
+        castle->OnHeroLeave(*this);
+    }
     m_standingIn = construction;
+    if (iCastle* castle = DynamicCast<iCastle>(m_standingIn)) {
+        castle->OnHeroEnter(*this);
+    }
 }
 
 void iHero::Reset(bool newArmy, uint32_t& random)
@@ -162,6 +172,9 @@ void iHero::Reset(bool newArmy, uint32_t& random)
     SetPos(cInvalidPoint);
     m_route = iPath(cInvalidPoint);
     m_pendingTarget = cInvalidPoint;
+    m_nextNode = cInvalidPoint;
+    m_stopRequested = 0;
+    m_walking = 0;
     if (m_standingIn) {
         SetStandingIn(nullptr);
     }
@@ -532,25 +545,25 @@ void iHero::DumpArtifacts(const iArtifactMgr& artifacts) const
     DebugOutput(text.ToUtf8());
 }
 
-void iHero::CaptureCastle(iCastle& castle, bool enter)
+int32_t iHero::StatRating() const
 {
-    static_cast<void>(castle);
-    static_cast<void>(enter);
+    return 10 * m_base[STAT_ATTACK] + 8 * m_base[STAT_DEFENCE] + 8 * m_base[STAT_POWER] + 6 * m_base[STAT_KNOWLEDGE];
 }
 
-void iHero::VisitCnst(iMapCnst& construction)
+int32_t iHero::InfoDetailLevel(int32_t& radius) const
 {
-    static_cast<void>(construction);
-}
-
-void iHero::PickUpItem(iMapItem& item, bool messageSuppressed)
-{
-    static_cast<void>(item);
-    static_cast<void>(messageSuppressed);
-}
-
-void iHero::EngageMonster(iMapMonster& monster, bool beaten)
-{
-    static_cast<void>(monster);
-    static_cast<void>(beaten);
+    constexpr int32_t cVisionsSpell = 15;
+    constexpr int32_t cRogue = 36;
+    constexpr int32_t cRogueRadius = 5;
+    radius = 0;
+    if (FindMapSpell(cVisionsSpell, radius)) {
+        return 2;
+    }
+    for (const iArmyStack& stack : m_army) {
+        if (stack.type == cRogue) {
+            radius = cRogueRadius;
+            return 2;
+        }
+    }
+    return m_owner && !m_owner->Castles().IsEmpty() ? 1 : 0;
 }

@@ -27,7 +27,6 @@ class iPlayer;
 struct iRecordContext;
 struct iReward;
 
-inline constexpr int32_t DIRECTION_COUNT = 8;
 inline constexpr uint8_t cRandomFacing = 0x80; // bit 7 of a stored facing: drawn when read
 inline constexpr uint8_t cNoOwnerId = 0xFF;
 
@@ -46,6 +45,16 @@ struct iMapSpellEntry
 {
     int32_t spell;
     int32_t value;
+};
+
+// What a hero does at the end of a route (PA_MOVE, PA_ATTACK...) and the directions by which it may enter
+// the cell (bit d: entered moving in direction d).
+struct iPathTarget
+{
+    int32_t action;
+    uint32_t entryMask;
+
+    bool operator==(const iPathTarget&) const = default;
 };
 
 // The creature type of the first stack a hero of the class starts with.
@@ -147,13 +156,16 @@ public:
     // A shrine, the mage guild and a reward teach only spells whose level value is below stat 16 + 2.
     bool CanLearnSpell(uint16_t spell) const;
     // Adds the spell to the book when the hero can learn it (or whatever its level, for a spell scroll);
-    // true when the hero knows it afterwards.
+    // true when it was added.
     bool LearnSpell(uint16_t spell, bool anyLevel);
     // One reward item of a map object, an event or a visit.
     void ApplyReward(const iReward& reward);
     // Casts a known adventure-map spell: it needs travel and spell points of its cost, which it takes only
     // when the spell took place. What stops it is shown to the active player through the game sink.
     bool CastMapSpell(uint16_t spell);
+    // Digs for the ultimate artifact at the hero's cell; it takes a whole day on free land. True when the
+    // crown was found (and given to the hero).
+    bool Dig();
 
     // An artifact found or given: a human player's hero wears it in a free slot when it can (else stows it),
     // a computer player's hero where it does most good; a hero without an owner stows it.
@@ -163,16 +175,53 @@ public:
     // human owner first, then received one by one).
     int32_t RaiseUndead(int32_t fallen);
     void ReceiveArtifacts(const iDynArray<uint16_t>& artifacts);
-    // Stand-ins until the map interactions are built: capturing, visiting, picking up and engaging do
-    // nothing yet.
-    void CaptureCastle(iCastle& castle, bool enter);
-    void VisitCnst(iMapCnst& construction);
-    void PickUpItem(iMapItem& item, bool messageSuppressed);
-    void EngageMonster(iMapMonster& monster, bool beaten);
 
-    // One step boundary of the walk: arrives at the step being walked and starts the next one. True while a
-    // new step has been started.
+    // 10 x attack + 8 x defence + 8 x power + 6 x knowledge of the base stats: how computer players compare
+    // heroes.
+    int32_t StatRating() const;
+    // How much the information popups show of other objects: 2 with the Visions spell (its value in radius)
+    // or a Rogue in the army (radius 5), else 1 when the owner holds a castle, else 0 (radius 0).
+    int32_t InfoDetailLevel(int32_t& radius) const;
+
+    // The walk (the hero's map interactions).
+    // The move command: a walking hero stops after the current step; the end of the current route starts
+    // the walk; another cell of the map, not the hero's own, gets a route planned.
+    void MoveTo(const iPoint& cell);
+    // Plans a route to the cell into the route (the hero's own or a scratch one); true on success. The hero's
+    // own cell visits the construction it stands in.
+    bool FindPath(iPath& route, const iPoint& cell);
+    // The walk goes on along the route; without one the construction the hero stands in is visited.
+    void ContinueRoute();
+    // The views focus on the hero; a human's route is planned again to its old end, a computer's cleared.
+    void Select();
+    // A route the computer player planned.
+    void SetRoute(const iPath& route);
+    void ClearRoute();
+    void RequestStop() { m_stopRequested = 1; }
+    // One step boundary of the walk: arrives at the step being walked (paying for it) and acts there, then
+    // starts the next step. True while a new step has been started.
     bool Step();
+    bool IsWalking() const { return m_walking != 0; }
+    // What the hero would do at the end of a route to the cell, and by which directions it may enter it.
+    iPathTarget TargetAction(const iPoint& cell) const;
+    // The per-tick operation of the current hero; nothing happens in it.
+    void Process(int32_t elapsed);
+
+    // The hero enters the construction; interactive for the human at the device.
+    void VisitCnst(iMapCnst& construction);
+    // The castle becomes the hero's owner's, taken from its old owner or the ownerless ones; entered when
+    // asked.
+    void CaptureCastle(iCastle& castle, bool enter);
+    // For the human at the device: the castle becomes current and its screen opens.
+    void EnterOwnCastle(iCastle& castle);
+    // A taken item vanishes from the map; its message is suppressed after a fight for it.
+    void PickUpItem(iMapItem& item, bool messageSuppressed);
+    // A monster met (unless already beaten) that goes vanishes from the map.
+    void EngageMonster(iMapMonster& monster, bool beaten);
+    void AttackHero(iHero& other);
+    void AttackCastle(iCastle& castle);
+    // A hero of the same owner: the meeting screen for a human, the computer player's exchange otherwise.
+    void Meet(iHero& other);
 
     // The save record: template id, then fields 2 to 19. False, with the stream left for the caller to drop,
     // when a value does not fit its field (a base stat past 16 bits, a list past its count).
@@ -188,10 +237,18 @@ public:
 
 private:
     struct iRecord;
-    // The hero's owner is the human at the device, who sees its dialogs.
-    bool HasActiveOwner() const;
     // Reaches the new level: the offer's primary skill and one of its secondary skills.
     void LevelUp(iGameWorld& world);
+    // A message with the game text for the owner, when it is the human at the device.
+    void TellOwner(uint16_t text) const;
+    bool TakeStep();
+    // Acts at the step the hero has just reached; false when the walk ends there at once.
+    bool ActOnStep(const iPathStep& step);
+    void StartWalking() { m_walking = 1; }
+    void StopWalking();
+    bool ShouldStop();
+    void CheckNewlySeen();
+    bool IsInteractive() const;
     bool ReadRecord(iDynBuffer& stream, const iRecordContext& context, bool onMap, iRecord& record) const;
     void Apply(const iRecord& record, const iRecordContext& context, bool onMap);
 
@@ -212,9 +269,15 @@ private:
     uint8_t m_facing = 0;
     int32_t m_travelPoints = 0;
     iPath m_route;
+    iPoint m_nextNode = cInvalidPoint; // the cell of the step being walked
     iPoint m_pendingTarget = cInvalidPoint;
     iDynArray<iMapSpellEntry> m_mapSpells;
     uint8_t m_notMoved = 1;
+    uint8_t m_stopRequested = 0;
+    uint8_t m_walking = 0;
     iMapCnst* m_standingIn = nullptr;
     uint8_t m_offMap = 1;
+    // Steps that the game object takes at once run one after another instead of inside one another.
+    bool m_inStep = false;
+    bool m_stepAgain = false;
 };

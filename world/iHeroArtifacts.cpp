@@ -3,6 +3,7 @@
 #include "world/iHeroArtifacts.h"
 
 #include "world/iArtifactMgr.h"
+#include "world/iHero.h"
 
 namespace {
 

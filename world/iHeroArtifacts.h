@@ -31,13 +31,17 @@ public:
 
     uint16_t GetEquipped(int32_t slot) const { return m_equipment[slot].artifact; }
     bool IsSlotEmpty(int32_t slot) const;
+    // The record of an equipment slot, which the artifact widgets change in place (they attach and detach
+    // the artifacts themselves).
+    iSlot& Slot(int32_t slot) { return m_equipment[slot]; }
     const iDynArray<uint16_t>& Backpack() const { return m_backpack; }
+    iDynArray<uint16_t>& Backpack() { return m_backpack; }
     bool HasEquipped(uint16_t artifact) const;
     // Some equipped artifact is of the kind (2 forbids spells in battle, 3 retreat and surrender).
     bool HasEquippedKind(const iArtifactMgr& artifacts, int32_t kind) const;
     // Occupied slots plus backpack entries.
     uint32_t Count() const;
-    // The hero meets the artifact's level and skill requirements.
+    // The hero meets the artifact's requirements (level and secondary skill); false for an id that names none.
     bool CanEquip(const iArtifactMgr& artifacts, uint16_t artifact) const;
     // The hero can use the artifact and a slot of its kind is empty or holds a lower-valued artifact.
     bool CanImproveWith(const iArtifactMgr& artifacts, uint16_t artifact) const;

@@ -5,6 +5,7 @@
 #include "shell/RandomUpTo.h"
 #include "shell/iTextMgr.h"
 #include "world/HeroLevels.h"
+#include "world/iAIPlayer.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iMapSpell.h"
@@ -16,13 +17,21 @@
 namespace {
 
 constexpr int32_t cLevelUpSound = 2;
+constexpr int32_t cDigSound = 5;
 constexpr int32_t cExperienceIcon = 89;
-constexpr uint16_t cNoTargetText = 156; // "There is nothing here to cast this spell upon."
-constexpr uint16_t cNoManaText = 155;   // "Not enogh mana to cast the spell."
-constexpr uint16_t cTooTiredText = 162; // "Your hero is too tired to cast this spell today. ..."
+constexpr int32_t cCrownPicture = 816;
 constexpr int32_t cSkeleton = 30;
 constexpr int32_t cMummy = 32;
 constexpr int32_t cNecromancySkill = 9;
+
+constexpr uint16_t cNoManaText = 155;         // "Not enogh mana to cast the spell."
+constexpr uint16_t cNoTargetText = 156;       // "There is nothing here to cast this spell upon."
+constexpr uint16_t cTooTiredText = 162;       // "Your hero is too tired to cast this spell today. ..."
+constexpr uint16_t cDigTomorrowText = 169;    // "Digging for artifacts requires an entire day, ..."
+constexpr uint16_t cDigClearGroundText = 170; // "Try searching on clear ground."
+constexpr uint16_t cCrownFoundText = 171;     // "Congratulations! ... uncovered the Conqueror's Crown."
+constexpr uint16_t cNothingFoundText = 172;   // "Nothing here. Where could it be?"
+
 // Morale and luck from a reward are marked apart from the effects of visitable constructions, which carry
 // cVisitEffectSource.
 constexpr uint32_t cRewardEffectSource = 0x40000000u;
@@ -33,11 +42,6 @@ int32_t ClampToInt32(int64_t value, int64_t low = INT32_MIN)
 }
 
 } // namespace
-
-bool iHero::HasActiveOwner() const
-{
-    return m_owner && m_owner == m_owner->World().GetActivePlayer();
-}
 
 void iHero::AddExperience(int32_t amount)
 {
@@ -50,7 +54,7 @@ void iHero::AddExperience(int32_t amount)
     while (m_experience >= ExpForLevel(int64_t{m_level} + 1)) {
         LevelUp(world);
     }
-    if (HasActiveOwner() && amount > 0) {
+    if (IsInteractive() && amount > 0) {
         world.Sink().AddFloatText(iString(u"+%d#I%04X", amount, cExperienceIcon), GetPos());
     }
 }
@@ -61,7 +65,7 @@ void iHero::LevelUp(iGameWorld& world)
     const iLevelUpOffer offer = DrawLevelUpOffer(world.Random(), GetClass(), m_skills);
     AddBaseStat(offer.primary, 1);
     int32_t skill = -1;
-    if (HasActiveOwner()) {
+    if (IsInteractive()) {
         world.Sink().PlaySound(cLevelUpSound);
         skill = world.Sink().ChooseLevelUpSkill(*this, offer);
         if (skill != offer.first && skill != offer.second) {
@@ -103,8 +107,7 @@ void iHero::ApplyReward(const iReward& reward)
     switch (reward.type) {
     case RIT_RESOURCE:
         if (m_owner && reward.parameter >= 0 && reward.parameter < RES_COUNT) {
-            int32_t& stock = m_owner->Resources()[reward.parameter];
-            stock = ClampToInt32(int64_t{stock} + reward.amount, 0);
+            m_owner->AddResource(reward.parameter, reward.amount);
         }
         break;
     case RIT_EXPERIENCE:
@@ -149,29 +152,28 @@ void iHero::ApplyReward(const iReward& reward)
     }
 }
 
+void iHero::TellOwner(uint16_t text) const
+{
+    if (IsInteractive()) {
+        m_owner->World().Sink().ShowMessage(iString(), iString(GameText(text)), m_owner->GetId());
+    }
+}
+
 bool iHero::CastMapSpell(uint16_t spell)
 {
     if (!m_owner) {
         return false;
     }
-    iGameWorld& world = m_owner->World();
-    const auto tell = [&](uint16_t text) {
-        if (HasActiveOwner()) {
-            world.Sink().ShowMessage(iString(), iString(GameText(text)), m_owner->GetId());
-        }
-        return false;
-    };
     const iMapSpell* mapSpell =
-        m_spellBook.Knows(spell) ? DynamicCast<iMapSpell>(world.GetData().GetSpell(spell)) : nullptr;
-    if (!mapSpell) {
-        return tell(cNoTargetText);
-    }
-    const uint8_t cost = GetSpellCost(spell, this);
-    if (m_travelPoints < cost) {
-        return tell(cTooTiredText);
-    }
-    if (m_spellPoints < cost) {
-        return tell(cNoManaText);
+        m_spellBook.Knows(spell) ? DynamicCast<iMapSpell>(m_owner->World().GetData().GetSpell(spell)) : nullptr;
+    const uint8_t cost = mapSpell ? GetSpellCost(spell, this) : 0;
+    const uint16_t refusal = !mapSpell               ? cNoTargetText
+                             : m_travelPoints < cost ? cTooTiredText
+                             : m_spellPoints < cost  ? cNoManaText
+                                                     : 0;
+    if (refusal != 0) {
+        TellOwner(refusal);
+        return false;
     }
     if (!mapSpell->CanCast(*this) || !mapSpell->Cast(*this)) {
         return false;
@@ -189,7 +191,7 @@ int32_t iHero::RaiseUndead(int32_t fallen)
     }
     const auto raised = static_cast<int32_t>(std::clamp<int64_t>(int64_t{fallen} * percent / 100, 1, fallen));
     const int32_t type = HasCrownPower(4) ? cMummy : cSkeleton;
-    if (HasActiveOwner()) {
+    if (m_owner && IsInteractive()) {
         m_owner->World().Sink().ShowNecromancy(m_owner->GetId(), type, raised);
     }
     m_army.AddCreatures(type, raised);
@@ -218,4 +220,31 @@ void iHero::ReceiveArtifacts(const iDynArray<uint16_t>& artifacts)
     for (uint16_t artifact : artifacts) {
         ReceiveArtifact(artifact);
     }
+}
+
+bool iHero::Dig()
+{
+    if (!m_owner) {
+        return false;
+    }
+    iGameWorld& world = m_owner->World();
+    if (!m_notMoved || !world.IsFreeLand(GetPos())) {
+        TellOwner(m_notMoved ? cDigClearGroundText : cDigTomorrowText);
+        return false;
+    }
+    if (IsInteractive()) {
+        world.Sink().PlaySound(cDigSound);
+    }
+    m_travelPoints = 0;
+    // There is one crown: a hole dug again where it lay gives nothing.
+    const bool foundBefore = world.IsUltimateFound() != 0;
+    if (!world.Dig(GetPos()) || foundBefore) {
+        TellOwner(cNothingFoundText);
+        return false;
+    }
+    m_artifacts.EquipBest(world.GetData().GetArtifacts(), cCrownArtifact);
+    if (IsInteractive()) {
+        world.Sink().ShowPictureMessage(iString(), iString(GameText(cCrownFoundText)), cCrownPicture, m_owner->GetId());
+    }
+    return true;
 }

@@ -45,7 +45,7 @@ void WriteSetup(iDynBuffer& out, const iPlayerSetup& setup)
     out.WriteValue(static_cast<uint8_t>(setup.controller));
     out.WriteResources(setup.resources.amount);
     out.WriteValue(setup.selectedHero);
-    out.WriteValue(uint16_t{0xFFFF});
+    out.WriteValue(setup.reserved);
     out.WriteValue(setup.keyMask);
 }
 
@@ -245,8 +245,9 @@ MapError UnpackMapBody(uint16_t kind, const iDynBuffer& stream, iDynBuffer& body
     if (kind != MAP_KIND_MAP && kind != MAP_KIND_SAVE) {
         return MapError::Header;
     }
+    // The body ends where the stream's bytes end: a stream written in memory has room beyond them.
     const uint32_t start = stream.GetPos();
-    const uint32_t length = stream.GetCapacity() - start;
+    const uint32_t length = stream.GetSize() > start ? stream.GetSize() - start : 0;
     if (length < FileFormats::kFrameHeaderSize) {
         return MapError::Body;
     }

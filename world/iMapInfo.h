@@ -56,7 +56,7 @@ struct iPlayerSetup
     int32_t controller = PCT_UNDEFINED;
     int32_t nation = 0; // 0 to 5, or NATION_RANDOM_SETUP
     uint16_t selectedHero = cNoSelectedHero;
-    uint16_t reserved = 0xFFFF;
+    uint16_t reserved = 0xFFFF; // a saved game's tavern hero; unused by maps
     uint8_t keyMask = 0;
 
     bool operator==(const iPlayerSetup&) const = default;

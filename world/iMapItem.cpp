@@ -5,8 +5,8 @@
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
 #include "shell/iTextMgr.h"
-#include "world/iArtifactMgr.h"
 #include "world/SpellTable.h"
+#include "world/iArtifactMgr.h"
 #include "world/iRecordContext.h"
 
 namespace {
@@ -113,6 +113,11 @@ std::unique_ptr<iMapItem> ReadLamp(iDynBuffer& stream, uint32_t& random, const i
 
 } // namespace
 
+bool iMapItem::Activate(iHero&, bool, bool)
+{
+    return false;
+}
+
 void iMapItem::SaveRecord(iDynBuffer& stream) const
 {
     stream.WriteValue(static_cast<uint8_t>(m_kind));
@@ -154,7 +159,8 @@ bool iMapItem::ReadRecord(iDynBuffer& stream, const iRecordContext& context, std
             return false;
         }
         if (id >= cRandomArtifactBase) {
-            id = context.artifacts ? context.artifacts->PickRandomArtifact(id - cRandomArtifactBase, random) : cNoArtifact;
+            id = context.artifacts ? context.artifacts->PickRandomArtifact(id - cRandomArtifactBase, random)
+                                   : cNoArtifact;
             if (id == cNoArtifact) {
                 return true; // no artifact of that value: the item is not placed
             }
@@ -178,7 +184,7 @@ bool iMapItem::ReadRecord(iDynBuffer& stream, const iRecordContext& context, std
         break;
     case MIK_KEY_GUARD: {
         uint8_t key = 0;
-        if (!stream.ReadValue(key) || key >= KEY_COUNT) {
+        if (!stream.ReadValue(key) || key >= GUARD_KEY_COUNT) {
             return false;
         }
         made = std::make_unique<iMapItemKeyGuard>(pos, key);

@@ -11,6 +11,7 @@
 #include <memory>
 
 class iDynBuffer;
+class iHero;
 struct iRecordContext;
 
 enum MapItemKind : int32_t
@@ -26,7 +27,7 @@ enum MapItemKind : int32_t
     MIK_COUNT
 };
 
-inline constexpr int32_t KEY_COUNT = 6;                 // keys 0 to 5; the guard pictures end there
+inline constexpr int32_t GUARD_KEY_COUNT = 6;           // keys 0 to 5; the guard pictures end there
 inline constexpr uint16_t cRandomArtifactBase = 0xFF00; // 0xFF00 + v: a random artifact of value v
 
 // Each kind answers its own type token only; the item token is the base class's.
@@ -43,6 +44,10 @@ public:
     const iArmy& Guards() const { return m_guards; }
     const iString& GetMessage() const { return m_message; }
     void SetMessage(const iString& message) { m_message = message; }
+
+    // The hero steps on the item; interactive for the human at the device; showMessage is false after a
+    // fight for the item. True when the item is taken.
+    bool Activate(iHero& hero, bool interactive, bool showMessage);
 
     virtual int32_t GetNameText() const = 0;
     // The kind's fields, as held (never random).

@@ -54,6 +54,13 @@ iMapMonster::iMapMonster(uint32_t& random, const iPoint& pos, int32_t type, int3
     m_sprite = 844 + m_stack.type;
 }
 
+void iMapMonster::NewWeek(const iWeekInfo&) {}
+
+bool iMapMonster::Engage(iHero&, bool)
+{
+    return false;
+}
+
 void iMapMonster::Save(iDynBuffer& stream) const
 {
     WriteArmyStack(stream, m_stack);

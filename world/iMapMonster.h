@@ -10,7 +10,9 @@
 #include <memory>
 
 class iDynBuffer;
+class iHero;
 struct iRecordContext;
+struct iWeekInfo;
 
 // Creature codes of a map: 0x0F00 any creature, 0x0F00 + level (1 to 6) a creature of that level.
 inline constexpr int32_t cRandomCreature = 0x0F00;
@@ -43,6 +45,12 @@ public:
     int32_t GetSprite() const { return m_sprite; }
     const iString& GetMessage() const { return m_message; }
     void SetMessage(const iString& message) { m_message = message; }
+
+    // The week changes for the monster.
+    void NewWeek(const iWeekInfo& week);
+    // The hero attacks the monster; interactive for the human at the device. True when the monster leaves
+    // the map.
+    bool Engage(iHero& hero, bool interactive);
 
     // Stack (resolved), join roll, disposition, no growth, position, message.
     void Save(iDynBuffer& stream) const;

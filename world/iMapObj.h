@@ -4,12 +4,13 @@
 
 #include "kdmlib/iGeometry.h"
 #include "shell/iObjList.h"
+#include "world/iMapIdentity.h"
 #include "world/iRootObj.h"
 
 #include <cstdint>
 
 // The world's lists link map objects through the node they carry.
-class iMapObj : public iRootObj, public iListNode
+class iMapObj : public iRootObj, public iListNode, public iMapIdentity
 {
 public:
     // dynamic: 1 for heroes, map items and wandering monsters, 0 for map events.
@@ -18,6 +19,9 @@ public:
     const iPoint& GetPos() const { return m_pos; }
     void SetPos(const iPoint& pos) { m_pos = pos; }
     bool IsDynamic() const { return m_dynamic != 0; }
+
+    iMapObj* AsMapObj() override { return this; }
+    using iRootObj::AsMapObj;
 
 private:
     iPoint m_pos;

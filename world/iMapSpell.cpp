@@ -47,7 +47,7 @@ bool iTownPortalSpell::Cast(iHero& hero) const
     } else {
         castle = NearestCastle(hero);
         if (!castle || HasHeroOnCell(world, *castle)) {
-            if (owner == world.GetActivePlayer()) {
+            if (world.IsInteractive(owner)) {
                 world.Sink().ShowMessage(iString(), iString(GameText(cNoDestinationText)), owner->GetId());
             }
             return false;
@@ -62,8 +62,7 @@ bool iTownPortalSpell::Cast(iHero& hero) const
     hero.SetPos(to);
     hero.SetFacing(static_cast<uint8_t>(castle->GetTemplate().GetHeroFacing()));
     // A route planned from the old cell leads nowhere from the new one.
-    hero.Route() = iPath(to);
-    hero.ClearPendingTarget();
+    hero.ClearRoute();
     world.Sink().FocusHero(hero);
     world.Sink().OnHeroTeleport(hero, from, to);
     return true;

@@ -20,6 +20,10 @@ void iOwnable::SetOwner(iPlayer* owner)
     OnOwnerChange(owner, old);
 }
 
+void iOwnable::NewDay() {}
+
+void iOwnable::NewWeek(const iWeekInfo&) {}
+
 void iOwnable::OnOwnerChange(iPlayer* newOwner, iPlayer* oldOwner)
 {
     if (m_template->GetKind() != OK_STATS || newOwner == oldOwner) {

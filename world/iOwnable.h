@@ -13,6 +13,7 @@ class iGameData;
 class iOwnTemplate;
 class iPlayer;
 struct iRecordContext;
+struct iWeekInfo;
 
 class iOwnable final : public iDerivedObj<iOwnable, iMapCnst>
 {
@@ -29,6 +30,10 @@ public:
     // Hands the construction to the player (null: nobody); a construction with stat deltas moves them from
     // the old owner's stats to the new owner's.
     void SetOwner(iPlayer* owner);
+
+    // The day and the week change for the construction.
+    void NewDay();
+    void NewWeek(const iWeekInfo& week);
 
     // Template index, owner (0xFF none), position, guards.
     void SaveRecord(iDynBuffer& stream) const;

@@ -4,6 +4,13 @@
 
 #include <cstdint>
 
+// a + b within the 32-bit range: stocks and incomes of a long game must not wrap.
+constexpr int32_t SaturatedAdd(int32_t a, int32_t b)
+{
+    const int64_t sum = int64_t{a} + b;
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
 enum ResourceType : int32_t
 {
     RES_GOLD,

@@ -5,6 +5,9 @@
 // A class's type token is the address of a private object of that class; only its identity matters.
 using iTypeToken = const void*;
 
+class iMapCnst;
+class iMapObj;
+
 class iRootObj
 {
 public:
@@ -16,6 +19,13 @@ public:
         return nullptr;
     }
     const iRootObj* Cast(iTypeToken token) const { return const_cast<iRootObj*>(this)->Cast(token); }
+
+    // The two families of objects on the map's object layer, whatever their kind: heroes, items, events and
+    // monsters are map objects, castles and visitable and ownable constructions are constructions.
+    virtual iMapObj* AsMapObj() { return nullptr; }
+    virtual iMapCnst* AsMapCnst() { return nullptr; }
+    const iMapObj* AsMapObj() const { return const_cast<iRootObj*>(this)->AsMapObj(); }
+    const iMapCnst* AsMapCnst() const { return const_cast<iRootObj*>(this)->AsMapCnst(); }
 };
 
 // Gives Self its own type token and a Cast that answers that token only (a query with a base class's

@@ -15,6 +15,7 @@ class iDynBuffer;
 class iGameData;
 class iVisitTemplate;
 struct iRecordContext;
+struct iWeekInfo;
 
 class iVisitable : public iDerivedObj<iVisitable, iMapCnst>
 {
@@ -31,6 +32,10 @@ public:
     iArmy& Guards() { return m_guards; }
     const iString& GetMessage() const { return m_message; }
     const iDynArray<uint16_t>& GetVisitors() const { return m_visitors; }
+
+    // The day and the week change for the construction.
+    virtual void NewDay() {}
+    virtual void NewWeek(const iWeekInfo& week) { static_cast<void>(week); }
 
     // The record after the template index and the position: guards, custom message, visitors, the state
     // marker (written as 1) and the kind's fields.

@@ -5,8 +5,10 @@
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iImgDecoder.h"
+#include "kdmlib/iMemDbg.h"
 #include "kdmlib/iString.h"
 #include "platform/DebugOutput.h"
+#include "platform/Folders.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/SdlPlatform.h"
@@ -17,7 +19,24 @@
 #include "shell/main/iPlainView.h"
 #include "world/iGameData.h"
 
+#include <cstdlib>
 #include <string>
+
+namespace {
+
+// The engine's allocation statistics are printed to the debug console after everything else at exit: the
+// report registers its exit handler before any other global object of the program is built.
+struct AllocationReport
+{
+    AllocationReport()
+    {
+        iMemDbg::Instance(); // made now, so it is destroyed after the report
+        std::atexit([] { iMemDbg::Instance().Report(); });
+    }
+};
+__attribute__((init_priority(101))) const AllocationReport gAllocationReport;
+
+} // namespace
 
 // One translation unit, so they are built in this order and destroyed in the reverse one.
 iGXApp gApp;
@@ -113,9 +132,10 @@ iString CommandLine(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // A second copy ends at once, without a word and before it touches any file of the first.
+    // A second copy ends at once, without a word and before it touches any file of the first. The lock lives in
+    // the runtime folder, so it holds even when the user's data folder cannot be written.
     InstanceLock instance;
-    const std::string lockPath = GetFolder(iFolder::User).ToUtf8() + "tarnwick.lock";
+    const std::string lockPath = RuntimeFolder() + "tarnwick.lock";
     switch (instance.Acquire(lockPath)) {
     case InstanceLock::Result::HeldElsewhere:
         return 1;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace std::string_literals;
 
@@ -19,6 +20,11 @@ TEST(Files, OpenReadFile)
     EXPECT_EQ(OpenReadFile(folder.Wide("missing.bin")), nullptr);
     EXPECT_EQ(GetLastFileError(), uint32_t(ENOENT));
     EXPECT_EQ(OpenReadFile(folder.Wide()), nullptr) << "a folder is not a file";
+    EXPECT_EQ(GetLastFileError(), uint32_t(EISDIR));
+    // A FIFO without a writer would block a plain open for ever: it is refused at once.
+    ASSERT_EQ(mkfifo(folder.Path("fifo").c_str(), 0600), 0);
+    EXPECT_EQ(OpenReadFile(folder.Wide("fifo")), nullptr);
+    EXPECT_EQ(GetLastFileError(), uint32_t(EINVAL));
 
     folder.Put("data.bin", "0123456789");
     const auto file = OpenReadFile(folder.Wide("data.bin"));

@@ -133,7 +133,7 @@ TEST(SafeWriter, FailuresToOpenAndToRename)
     EXPECT_FALSE(direct.Commit());
     EXPECT_EQ(direct.GetError(), ENOENT);
 
-    // The destination is a folder that is not empty: the rename fails and the complete new content is kept.
+    // The destination is a folder that is not empty: the rename fails and leaves nothing behind.
     ASSERT_EQ(mkdir(folder.Path("busy").c_str(), 0777), 0);
     folder.Put("busy/inside", "keep");
     const auto writer = CreateWriteFile(folder.Wide("busy"));
@@ -142,7 +142,7 @@ TEST(SafeWriter, FailuresToOpenAndToRename)
     EXPECT_FALSE(writer->Commit());
     EXPECT_NE(writer->GetError(), 0);
     EXPECT_EQ(folder.Get("busy/inside"), "keep");
-    EXPECT_EQ(folder.Count(), 2u) << "the synced temporary file is left beside the destination";
+    EXPECT_EQ(folder.Count(), 1u) << "no temporary file is left beside the destination";
 }
 
 TEST(SafeWriter, ReadOnlyFolderKeepsTheOldFile)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of the executable folder and the user's data folder.
+// Tests of the executable folder, the user's data folder and the runtime folder.
 #include "platform/Folders.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -67,5 +68,22 @@ TEST(Folders, UserDataFolderFollowsTheBaseDirectoryRules)
     {
         ScopedEnv xdg("XDG_DATA_HOME", nullptr);
         EXPECT_EQ(UserDataFolder(), "/home/player/.local/share/tarnwick/");
+    }
+}
+
+TEST(Folders, RuntimeFolderFollowsTheBaseDirectoryRules)
+{
+    {
+        ScopedEnv xdg("XDG_RUNTIME_DIR", "/run/user/1000");
+        EXPECT_EQ(RuntimeFolder(), "/run/user/1000/");
+    }
+    const std::string fallback = "/tmp/tarnwick-" + std::to_string(geteuid()) + "/";
+    {
+        ScopedEnv xdg("XDG_RUNTIME_DIR", "run/user"); // relative: ignored
+        EXPECT_EQ(RuntimeFolder(), fallback);
+    }
+    {
+        ScopedEnv xdg("XDG_RUNTIME_DIR", nullptr);
+        EXPECT_EQ(RuntimeFolder(), fallback);
     }
 }

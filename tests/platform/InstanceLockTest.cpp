@@ -42,3 +42,25 @@ TEST(InstanceLock, UnusablePathFailsWithoutClaimingAnotherCopyRuns)
     InstanceLock lock;
     EXPECT_EQ(lock.Acquire("/proc/version/cannot/be/a/folder/tarnwick.lock"), InstanceLock::Result::Failed);
 }
+
+TEST(InstanceLock, FolderIsPrivateAndNoOneElseCanPlantTheFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = TestFolder("private");
+    InstanceLock lock;
+    ASSERT_EQ(lock.Acquire((folder / "tarnwick.lock").string()), InstanceLock::Result::Acquired);
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << "a new folder is private";
+    lock.Release();
+
+    // A folder that others may write: someone else could hold the lock or replace the file.
+    fs::permissions(folder, fs::perms::all);
+    EXPECT_EQ(lock.Acquire((folder / "tarnwick.lock").string()), InstanceLock::Result::Failed);
+    fs::permissions(folder, fs::perms::owner_all);
+
+    // A symbolic link in the lock file's place is not followed.
+    fs::remove(folder / "tarnwick.lock");
+    fs::create_symlink(folder / "elsewhere", folder / "tarnwick.lock");
+    EXPECT_EQ(lock.Acquire((folder / "tarnwick.lock").string()), InstanceLock::Result::Failed);
+    EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+    fs::remove_all(folder.parent_path());
+}

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -57,7 +58,10 @@ TEST_F(MappedFileTest, MissingEmptyAndNonRegularFilesFail)
 {
     MappedFile file;
     ASSERT_TRUE(file.Open(Write("kept.bin", "kept")));
-    for (const std::string& path : {(m_dir / "missing.bin").string(), Write("empty.bin", ""), m_dir.string()}) {
+    // A FIFO without a writer would block a plain open for ever: it fails at once.
+    const std::string fifo = (m_dir / "fifo.bin").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {(m_dir / "missing.bin").string(), Write("empty.bin", ""), m_dir.string(), fifo}) {
         EXPECT_FALSE(file.Open(path)) << path;
         EXPECT_FALSE(file.IsOpen()) << path;
         EXPECT_EQ(file.Size(), 0u) << path;

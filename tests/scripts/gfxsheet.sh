@@ -14,3 +14,9 @@ if "$TARNWICK_TOOLS/gfxsheet" "$out/missing.gfx" 0 1 "$out/none.png" 2>/dev/null
 head -c 40 "$gfx" > "$out/cut.gfx"
 if "$TARNWICK_TOOLS/gfxsheet" "$out/cut.gfx" 0 1 "$out/none.png" 2>/dev/null; then exit 1; fi
 test ! -e "$out/none.png"
+# Ids and scales are whole numbers; a sheet too tall to make is refused with a message, not a failed allocation.
+if "$TARNWICK_TOOLS/gfxsheet" "$gfx" 0 ten "$out/none.png" 2>"$out/err"; then exit 1; fi
+grep -q "must be whole numbers" "$out/err"
+if "$TARNWICK_TOOLS/gfxsheet" "$gfx" 0 65535 "$out/none.png" 8 2>"$out/err"; then exit 1; fi
+grep -q "pixels high, more than 32768; show fewer" "$out/err"
+test ! -e "$out/none.png"

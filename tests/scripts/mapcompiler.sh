@@ -40,6 +40,8 @@ fail() { # name, players, terrain, extra, expected message
         echo "accepted a bad source: $1"; exit 1
     fi
     grep -q "$5" "$work/err" || { echo "$1: unexpected message: $(cat "$work/err")"; exit 1; }
+    # Under the sanitizers a refused source must not leak what was built of it.
+    ! grep -q "Sanitizer" "$work/err" || { echo "$1: $(cat "$work/err")"; exit 1; }
     [ ! -e "$work/$1.twm" ] || { echo "$1: wrote a map for a bad source"; exit 1; }
 }
 red='{"colour": "red", "nation": "tower", "control": "any"}'
@@ -66,6 +68,30 @@ fail backdoor "$red" '"ggggggg", "ggggggg", "gggggww", "gggwwww"' ', "visitables
 fail typo "$red" "$land" ', "monster": []' 'top-level key: unknown value "monster"'
 fail template "$red" "$big" ', "visitables": [{"template": "castle", "at": [2, 1]}]' 'unknown template "castle"'
 fail stranger "$red" "$big" ', "heroes": [{"hero": "Aldric", "owner": "blue", "at": [2, 1]}]' "player blue is not in the map"
+# A fault names the list entry it is in; the objects made before it are freed.
+fail noat "$red" "$land" ', "items": [{"kind": "lamp", "count": 1}]' '"items" entry 0: missing "at"'
+fail eventreward "$red" "$land" ', "events": [{"at": [1, 1], "message": "Hi"}, {"at": [2, 1], "rewards": [{"type": "gold"}]}]' \
+    '"events" entry 1: "rewards" entry 0: reward type: unknown value "gold"'
+fail monstermessage "$red" "$land" ', "monsters": [{"creature": "Peasant", "count": 5, "at": [1, 1], "message": 5}]' \
+    '"monsters" entry 0: "message" must be a string'
+fail monstergrows "$red" "$land" ', "monsters": [{"creature": "Peasant", "count": 5, "at": [1, 1], "grows": "yes"}]' \
+    '"grows" must be true or false'
+fail herofacing "$red" "$land" ', "heroes": [{"hero": "Aldric", "owner": "red", "at": [1, 1], "facing": 9}]' \
+    '"heroes" entry 0: "facing" must be an integer from 0 to 7'
+fail notalist "$red" "$land" ', "items": {"kind": "lamp"}' '"items" must be a list'
+fail eventplayers "$red" "$land" ', "events": [{"at": [1, 1], "players": [1]}]' '"players" must list player colours'
+# A folder where a file is expected is named, for the source and for the game data sources.
+mkdir "$work/folder.json"
+if "$tool" $gamedata "$work" "$work/folder.json" 2> "$work/err"; then echo "accepted a folder as a source"; exit 1; fi
+grep -q "folder.json is a folder, not a file" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
+mkdir -p "$work/gamedata"
+cp -r "$TARNWICK_SOURCE"/content/gamedata/*.json "$work/gamedata/"
+rm "$work/gamedata/paths.json"
+mkdir "$work/gamedata/paths.json"
+if "$tool" "$work/gamedata" "$TARNWICK_BIN/Data/objects.dat" "$work" "$work/good.json" 2> "$work/err"; then
+    echo "accepted a folder as a game data source"; exit 1
+fi
+grep -q "paths.json is a folder, not a file" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
 echo '{"name": ' > "$work/broken.json"
 if "$tool" $gamedata "$work" "$work/broken.json" 2> "$work/err"; then echo "accepted broken JSON"; exit 1; fi
 grep -q "parse" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }

@@ -26,15 +26,33 @@ fail() { # manifest text, expected message
         echo "accepted a bad manifest: $1"; exit 1
     fi
     grep -q "$2" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
+    ! grep -q "Sanitizer" "$work/err" || { echo "$1: $(cat "$work/err")"; exit 1; }
     [ ! -e "$work/bad.sfx" ] || { echo "wrote a file for a bad manifest"; exit 1; }
 }
-fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav"}]}, {"id": 0, "layers": []}]}' "bad id 0"
-fail '{"sounds": [{"id": 2, "layers": [{"file": "sounds/button.wav"}]}]}' "bad id 2"
-fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/missing.wav"}]}]}' "sound 0: cannot read WAV"
-fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav"}], "start": 9}]}' "sound 0: sound is empty"
-fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav", "offset": -1}]}]}' "sound 0: a layer needs"
-fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav", "speed": 0}]}]}' "sound 0: a layer needs"
-fail '{"sounds": [' "parse"
+# Each message names the manifest, the sound (or its place in the list) and the field.
+button='{"file": "sounds/button.wav"}'
+fail "{\"sounds\": [{\"id\": 0, \"layers\": [$button]}, {\"id\": 0, \"layers\": []}]}" \
+    "bad.json: entry 1: the id 0 is given twice"
+fail "{\"sounds\": [{\"id\": 2, \"layers\": [$button]}]}" 'bad.json: entry 0: "id" is 2, outside 0 to 0'
+fail '{"sounds": [{"layers": []}]}' 'bad.json: entry 0: "id" is missing'
+fail '{"sounds": [[0]]}' 'bad.json: entry 0: expected an object with "id"'
+fail '{"sounds": {"id": 0}}' 'bad.json: the file: "sounds" must be a list'
+fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/missing.wav"}]}]}' "bad.json: sound 0: cannot read WAV"
+fail "{\"sounds\": [{\"id\": 0, \"layers\": [$button], \"start\": 9}]}" "bad.json: sound 0: sound is empty"
+fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav", "offset": -1}]}]}' \
+    'sound 0: layer 0: "offset" is -1, outside 0 to 600'
+fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav", "speed": 0}]}]}' \
+    'sound 0: layer 0: "speed" is 0, outside 0.1 to 10'
+fail '{"sounds": [{"id": 0, "layers": [{"file": "sounds/button.wav", "gain": "loud"}]}]}' \
+    'sound 0: layer 0: "gain" must be a number'
+fail '{"sounds": [{"id": 0, "layers": [{"file": 3}]}]}' 'sound 0: layer 0: "file" must be a string'
+fail '{"sounds": [{"id": 0, "layers": 5}]}' 'sound 0: "layers" must be a list'
+fail "{\"sounds\": [{\"id\": 0, \"layers\": [$button], \"length\": 1e9}]}" 'sound 0: "length" is 1e+09, outside 0 to 600'
+fail '{"sounds": [' "bad.json is not valid JSON: parse error at line 2"
+# A folder where the manifest should be.
+mkdir "$work/folder.json"
+if "$tool" "$work/folder.json" "$sources" "$work/bad.sfx" 2> "$work/err"; then echo "accepted a folder"; exit 1; fi
+grep -q "folder.json is a folder, not a file" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
 # A file it cannot write fails the build.
 if "$tool" "$work/good.json" "$sources" "$work/missing/game.sfx" 2> "$work/err"; then
     echo "reported success for a file it could not write"; exit 1

@@ -170,6 +170,17 @@ TEST_F(TextWrap, EllipsizeKeepsTheLongestBeginningThatFits)
     EXPECT_EQ(m_composer.Ellipsize(text, Style(), -10), iString(u""));
 }
 
+TEST_F(TextWrap, EllipsizeGivesNothingForCodesAlone)
+{
+    // Codes before the first character (an unknown sprite draws nothing) are no beginning worth dots.
+    const int32_t dots = m_composer.MeasureLine(u"...", Style()).w;
+    for (const char16_t* text : {u"#FF00Castle", u"#S0#A80#FFFFCastle", u"#I0200Castle"}) {
+        const int32_t tooNarrow = dots + 2 + Width(u'C') - 1;
+        EXPECT_EQ(m_composer.Ellipsize(text, Style(), tooNarrow), iString(u"")) << iString(text).ToUtf8();
+    }
+    EXPECT_EQ(m_composer.Ellipsize(u"#FF00Castle", Style(), dots + 2 + Width(u'C')), iString(u"#FF00C..."));
+}
+
 TEST_F(TextWrap, EllipsizeNeverCutsInsideACode)
 {
     const std::u16string text = u"#F00FRed#S2Big#I0003#A80dim#Xend";

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -280,13 +282,95 @@ TEST_F(SettingsFile, DefaultFileLivesInTheUserDataFolder)
     fs::remove(file);
 }
 
-TEST_F(SettingsFile, FailedSaveIsReported)
+// What the console shows while the function runs.
+std::string ConsoleOutput(const std::function<void()>& run)
 {
-    // The folder cannot be made: a file stands in its place.
-    WriteBytes(m_dir / "blocked", {1});
-    iSettings settings;
-    settings.Load(iString(), iString::FromUtf8((m_dir / "blocked" / "Tarnwick.cfg").string()));
-    EXPECT_FALSE(settings.Save());
+    ::testing::internal::CaptureStderr();
+    run();
+    return ::testing::internal::GetCapturedStderr();
+}
+
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(SettingsFile, SettingsThatCannotBeSavedAreToldOnceWithTheReason)
+{
+    const std::string told = "The settings cannot be saved (";
+    struct Case
+    {
+        const char* what;
+        std::function<fs::path(const fs::path&)> arrange; // makes the obstacle, answers the settings file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "Tarnwick.cfg" / "inside");
+             return dir / "Tarnwick.cfg";
+         },
+         "Tarnwick.cfg is a folder"},
+        {"a file in the folder's place",
+         [](const fs::path& dir) {
+             WriteBytes(dir / "blocked", {1});
+             return dir / "blocked" / "tarnwick" / "Tarnwick.cfg";
+         },
+         "cannot be made: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir = m_dir / c.what;
+        fs::create_directories(dir);
+        const fs::path file = c.arrange(dir);
+        const std::string output = ConsoleOutput([&] {
+            iSettings settings;
+            settings.Load(iString(), iString::FromUtf8(file.string()));
+            EXPECT_EQ(Options(settings), cDefaultOptions) << c.what;
+            settings.Set(iSettings::HeroSpeed, 4);
+            EXPECT_FALSE(settings.Save()) << c.what;
+        }); // and the failed save of the destructor
+        EXPECT_EQ(Occurrences(output, told), 1u) << c.what << ": " << output;
+        EXPECT_NE(output.find(c.reason), std::string::npos) << c.what << ": " << output;
+        // A failed save leaves no temporary file behind.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
+        }
+    }
+}
+
+TEST_F(SettingsFile, SettingsThatCanBeSavedSayNothing)
+{
+    // The folder is made when missing, with the folders above it.
+    const fs::path file = m_dir / "new" / "tarnwick" / "Tarnwick.cfg";
+    const std::string output = ConsoleOutput([&] {
+        iSettings settings;
+        settings.Load(iString(), iString::FromUtf8(file.string()));
+        EXPECT_TRUE(fs::is_directory(file.parent_path()));
+        EXPECT_FALSE(fs::exists(file)); // loading writes nothing
+        EXPECT_TRUE(settings.Save());
+    });
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(ReadBytes(file).size(), 76u);
+}
+
+TEST_F(SettingsFile, FifoInPlaceOfTheFileGivesTheDefaultsAtOnce)
+{
+    // Opening a FIFO that no one writes would wait for ever; it is read as a damaged file and replaced at exit.
+    ASSERT_EQ(mkfifo(m_file.c_str(), 0600), 0);
+    {
+        iSettings settings;
+        settings.Load(iString(), Path());
+        EXPECT_EQ(Options(settings), cDefaultOptions);
+        settings.Set(iSettings::HeroSpeed, 1);
+    }
+    EXPECT_TRUE(fs::is_regular_file(m_file));
+    iSettings again;
+    again.Load(iString(), Path());
+    EXPECT_EQ(again.Get(iSettings::HeroSpeed), 1);
 }
 
 } // namespace

@@ -137,6 +137,15 @@ TEST_F(ObjBuild, BrokenContentIsRejectedWithFileAndEntry)
         {"artifacts.json", [](json& j) { j["artifacts"].push_back(j["artifacts"][0]); }, "artifacts.json: artifacts"},
         {"obstacles.json", [](json& j) { j["obstacles"].erase(12); }, "obstacles.json: terrain 2"},
         {"credits.json", [](json& j) { j["lines"][1] = "tilde ~"; }, "credits.json: line 1"},
+        // The lists taken from the other tools' folders are checked as closely.
+        {"../sprites/manifest.json", [](json& j) { j["catalogue"][0] = 7; },
+         "manifest.json: catalogue range 0: a range is [first id, last id]"},
+        {"../sprites/manifest.json", [](json& j) { j["catalogue"] = json::object(); },
+         "manifest.json: the file: \"catalogue\" must be a list"},
+        {"../sounds/sounds.json", [](json& j) { j["sounds"][3].erase("id"); },
+         "sounds.json: sound 3: \"id\" is missing"},
+        {"../sounds/sounds.json", [](json& j) { j = json::array(); },
+         "sounds.json: the file: \"sounds\" must be a list"},
     };
     for (const BrokenContent& c : cases) {
         std::string output;

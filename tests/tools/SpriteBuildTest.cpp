@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite builder end to end: manifests in, sprite files out, read back through the sprite manager.
+#include "ToolTestSupport.h"
+
 #include "kdmlib/iDib.h"
 #include "shell/iSpriteMgr.h"
 
@@ -143,6 +145,124 @@ TEST(SpriteBuild, BadManifestsFail)
         ++n;
     }
     EXPECT_TRUE(Build(Manifest(json::array({{{"group", "good"}, {"sprites", json::array({picture})}}})), "good"));
+}
+
+// Runs the builder on the manifest text; answers its exit status, with its messages in output.
+int BuildText(const std::string& text, const std::string& name, std::string& output)
+{
+    const std::string in = Folder() + "/" + name + ".json", out = Folder() + "/" + name + ".gfx";
+    std::ofstream(in) << text;
+    std::filesystem::remove(out);
+    const int status = RunToolCommand(std::string(TARNWICK_TOOLS_DIR) + "/gfxbuild " + in + " " + out, output);
+    EXPECT_FALSE(std::filesystem::exists(out)) << name << ": a refused manifest wrote a file";
+    return status;
+}
+
+// Manifests that cannot make a sprite: each is refused with a message naming the manifest, the entry and the
+// field, never with a crash, a sanitizer report, a library's own text or minutes of work.
+TEST(SpriteBuild, BadEntriesNameTheEntryAndTheField)
+{
+    const json picture = {{"id", 0}, {"source", "fixture:treatments.png"}};
+    auto with = [&](json changes) {
+        json e = picture;
+        e.update(changes);
+        return e;
+    };
+    struct Case
+    {
+        const char* name;
+        json sprites;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"zero-crop-height", json::array({with({{"crop", {0, 0, 4, 0}}, {"size", {8, 8}}})}),
+         "sprite 0: \"crop\" height is 0, outside 1 to 1024"},
+        {"zero-relative-crop-width", json::array({with({{"cropRel", {0, 0, 0, 1}}, {"size", {8, 8}}})}),
+         "sprite 0: \"cropRel\" keeps 0 x 4 pixels of a picture of 8 x 4"},
+        {"crop-not-a-list", json::array({with({{"crop", 4}})}), "sprite 0: \"crop\" must be a list"},
+        {"crop-of-three", json::array({with({{"crop", {0, 0, 4}}})}), "sprite 0: \"crop\" must list 4 values"},
+        {"huge-lettering",
+         json::array({{{"id", 0}, {"lettering", "Hi"}, {"font", "fixture:x.ttf"}, {"size", {40, 5000}}}}),
+         "sprite 0: \"size\" height is 5000, outside 1 to 1024"},
+        {"unallocatable-size", json::array({with({{"size", {100000, 100000}}})}),
+         "sprite 0: \"size\" width is 100000, outside 1 to 1024"},
+        {"id-out-of-range", json::array({with({{"id", 70000}})}),
+         "a sprite entry: \"id\" is 70000, outside 0 to 65535"},
+        {"entry-not-an-object", json::array({json::array({1, 2})}), "a sprite entry: expected an object with \"id\""},
+        {"unknown-colour", json::array({with({{"outline", "mauve"}})}),
+         "sprite 0: \"outline\" names no colour of the palette: \"mauve\""},
+        {"unknown-player", json::array({with({{"team", "player7"}})}),
+         "sprite 0: \"team\" names no team colour of the palette: \"player7\""},
+        {"bad-shadow", json::array({with({{"shadow", "soft"}})}), "sprite 0: \"shadow\" must be"},
+        {"bad-flag", json::array({with({{"mirror", "yes"}})}), "sprite 0: \"mirror\" must be true or false"},
+        {"unknown-painter", json::array({{{"id", 0}, {"draw", "mural"}, {"size", {4, 4}}}}),
+         "sprite 0: \"draw\" names no painter: \"mural\""},
+        {"icon-too-small", json::array({{{"id", 0}, {"draw", "icon"}, {"glyph", "sword"}, {"size", {1, 1}}}}),
+         "sprite 0: \"size\" is too small for this picture"},
+        {"masonry-too-small", json::array({{{"id", 0}, {"draw", "masonry"}, {"kind", "wall"}, {"size", {20, 5}}}}),
+         "sprite 0: \"size\" height must be at least 16 for masonry"},
+        {"unknown-glyph", json::array({{{"id", 0}, {"draw", "cursor"}, {"glyph", "no-such-glyph"}, {"size", {9, 9}}}}),
+         "sprite 0: \"glyph\" names no glyph: \"no-such-glyph\""},
+        {"folder-as-source", json::array({with({{"source", "fixture:."}})}), "is a folder, not a file"},
+        {"missing-source", json::array({with({{"source", "fixture:none.png"}})}),
+         "sprite 0: cannot load fixture:none.png: "},
+    };
+    for (const Case& c : cases) {
+        std::string output;
+        EXPECT_NE(BuildText(Manifest(json::array({{{"group", "bad"}, {"sprites", c.sprites}}})).dump(), c.name, output),
+                  0)
+            << c.name;
+        EXPECT_NE(output.find(std::string("gfxbuild: ") + c.name + ".json: "), std::string::npos)
+            << c.name << ": " << output;
+        EXPECT_NE(output.find(c.message), std::string::npos) << c.name << ": " << output;
+        EXPECT_EQ(output.find("json.exception"), std::string::npos) << c.name << ": " << output;
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << c.name << ": " << output;
+    }
+}
+
+TEST(SpriteBuild, BadManifestsNameTheFieldAtFault)
+{
+    json badColour = Manifest(json::array());
+    badColour["palette"]["interface"]["ink"] = "#zzzzzz";
+    json badRange = Manifest(json::array(), json::array({{5, 2}}));
+    json pastTheIds =
+        Manifest(json::array({{{"group", "terrain"},
+                               {"terrain",
+                                {{"tiles", 65530},
+                                 {"masks", 0},
+                                 {"fog", 20},
+                                 {"beach", {{"first", 40}, {"water", 3}, {"sand", 3}}},
+                                 {"types", json::array({{{"type", 3}, {"sources", {"fixture:treatments.png"}}}})}}}}}));
+    json groupsNotAList = Manifest(json::array());
+    groupsNotAList["groups"] = json::object();
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bad-palette-colour", badColour.dump(), "palette: colour \"ink\" must be a colour \"#rrggbb\""},
+        {"bad-catalogue-range", badRange.dump(), "catalogue range 0: the last id is 2, outside 5 to 65535"},
+        {"set-past-the-ids", pastTheIds.dump(),
+         "terrain type 3: the set reaches sprite id 65542, past the last id 65535"},
+        {"groups-not-a-list", groupsNotAList.dump(), "the manifest: \"groups\" must be a list"},
+        {"not-json", "{\"roots\": ", "is not valid JSON: parse error at line 1"},
+    };
+    for (const Case& c : cases) {
+        std::string output;
+        EXPECT_NE(BuildText(c.text, c.name, output), 0) << c.name;
+        EXPECT_NE(output.find(c.message), std::string::npos) << c.name << ": " << output;
+        EXPECT_EQ(output.find("json.exception"), std::string::npos) << c.name << ": " << output;
+    }
+    // A folder where the manifest should be.
+    std::string output;
+    std::filesystem::create_directories(Folder() + "/folder.json");
+    EXPECT_NE(RunToolCommand(std::string(TARNWICK_TOOLS_DIR) + "/gfxbuild " + Folder() + "/folder.json " + Folder() +
+                                 "/folder.gfx",
+                             output),
+              0);
+    EXPECT_NE(output.find("folder.json is a folder, not a file"), std::string::npos) << output;
 }
 
 // A one-member tar archive of the fixture picture, with the member's size field as given (octal digits).

@@ -46,7 +46,7 @@ protected:
         iHero* hero = data.TakeHero(id);
         EXPECT_NE(hero, nullptr);
         hero->Place(player, cell, 3, world.Random());
-        player->AddHero(hero);
+        player->AddHero(hero, false);
         world.PlaceHero(hero, cell);
         return hero;
     }

@@ -133,11 +133,14 @@ TEST(GameDataFile, HeaderAndTruncationFailCleanly)
     }
     EXPECT_EQ(Load({'G', 'O', 'B'}), GameDataError::Corrupted);
     EXPECT_EQ(Load({}), GameDataError::Corrupted);
+    // Nothing after the header: sealing the empty body copies nothing, and the loader finds no body.
+    EXPECT_EQ(Load(SealGameDataBody(iDynBuffer())), GameDataError::Corrupted);
 
-    // The cipher's key depends on the length, so a cut file deciphers to noise: it must fail, never crash.
+    // The cipher's key depends on the length, so a cut file deciphers to noise: it must fail, never crash, and
+    // say that the file is damaged rather than name a section.
     for (size_t length : {size_t(6), size_t(7), size_t(40), image.size() / 2, image.size() - 1}) {
         bad.assign(image.begin(), image.begin() + long(length));
-        EXPECT_NE(Load(bad), GameDataError::None) << length;
+        EXPECT_EQ(Load(bad), GameDataError::Corrupted) << length;
     }
     bad = image;
     bad.push_back(0);
@@ -152,10 +155,12 @@ TEST(GameDataFile, LoadsFromTheDataFolder)
     EXPECT_EQ(data.HeroTemplateCount(), 36u);
 }
 
-TEST(GameDataFile, LoadFileReportsAMissingFile)
+TEST(GameDataFile, LoadFileTellsAMissingFileFromADamagedOne)
 {
     iGameData data;
     EXPECT_EQ(data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/no-such-objects.dat")), GameDataError::Open);
+    // A folder in the file's place is there, but is no game data file.
+    EXPECT_EQ(data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA)), GameDataError::Corrupted);
     EXPECT_EQ(data.HeroTemplateCount(), 0u);
 }
 
@@ -172,7 +177,8 @@ TEST(GameDataFile, EmptySectionsLoad)
     EXPECT_EQ(Load(GameDataBody().Image()), GameDataError::None);
 }
 
-// Bodies that break one rule each, with the section message the loader must give.
+// Bodies that break one rule each, with the message the loader must give: a body that runs out before its records
+// end is a damaged file, a value out of range names its section.
 struct BadBody
 {
     const char* what;
@@ -228,14 +234,14 @@ const BadBody cBadBodies[] = {
          HeroTail(b);
      }},
     {"valid artifact", GameDataError::None, [](GameDataBody& b) { Artifact(b, 3, 5, 8, 21); }},
-    {"huge avatar count", GameDataError::Avatars, [](GameDataBody& b) { b.SetCount(GameDataBody::Avatars, 0xFFFF); }},
-    {"avatar sprite count past the end", GameDataError::Avatars,
+    {"huge avatar count", GameDataError::Corrupted, [](GameDataBody& b) { b.SetCount(GameDataBody::Avatars, 0xFFFF); }},
+    {"avatar sprite count past the end", GameDataError::Corrupted,
      [](GameDataBody& b) { b.Record(GameDataBody::Avatars).Put(uint16_t(484), uint16_t(0xFFFF), uint8_t(200)); }},
     {"avatar name outside the text table", GameDataError::Avatars,
      [](GameDataBody& b) {
          b.Record(GameDataBody::Avatars).Put(uint16_t(1470), uint16_t(0xFFFF), uint8_t(0), uint8_t(0), uint8_t(0));
      }},
-    {"huge hero count", GameDataError::Templates, [](GameDataBody& b) { b.SetCount(GameDataBody::Heroes, 60000); }},
+    {"huge hero count", GameDataError::Corrupted, [](GameDataBody& b) { b.SetCount(GameDataBody::Heroes, 60000); }},
     {"hero class 6", GameDataError::Templates,
      [](GameDataBody& b) {
          Hero(b, 6);
@@ -376,7 +382,7 @@ const BadBody cBadBodies[] = {
          b.Record(GameDataBody::Obstacles)
              .Put(uint16_t(1 << 10), uint16_t(2000), int16_t(0), int16_t(0), uint8_t(1), uint8_t(0));
      }},
-    {"credit string past the end", GameDataError::Templates,
+    {"credit string past the end", GameDataError::Corrupted,
      [](GameDataBody& b) { b.Record(GameDataBody::Credits).Put(uint32_t(1000)); }},
 };
 

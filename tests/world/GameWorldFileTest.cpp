@@ -136,8 +136,12 @@ TEST(GameWorldFile, MapLoadsWithItsChancesResolved)
     EXPECT_EQ(world.GetUltimateRadius(), 2);
     ASSERT_EQ(world.Players().GetCount(), 2);
 
-    // First player human, second computer; both nations drawn, in setup order; difficulty's resources.
+    // First player human, second computer; both nations drawn, in setup order, after the pool heroes'
+    // starting draws; difficulty's resources.
     uint32_t random = 4242;
+    for (uint32_t i = 0; i < BuiltGameData().HeroTemplateCount(); ++i) {
+        const iHero poolHero(*BuiltGameData().GetHeroTemplate(i), random);
+    }
     const int32_t nations[2] = {RandomUpTo(random, 6) + 1, RandomUpTo(random, 6) + 1};
     const iPlayer* first = world.Players().First();
     const iPlayer* second = world.Players().Last();
@@ -257,7 +261,7 @@ iHero* PutHero(iGameWorld& world, iPlayer* player, uint16_t id, const iPoint& ce
     iHero* hero = BuiltGameData().TakeHero(id);
     EXPECT_NE(hero, nullptr);
     hero->Place(player, cell, 3, world.Random());
-    player->AddHero(hero);
+    player->AddHero(hero, false);
     world.PlaceHero(hero, cell);
     return hero;
 }

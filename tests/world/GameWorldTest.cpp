@@ -86,7 +86,7 @@ TEST(GameWorld, AHeroHidesTheConstructionItStandsInUntilItLeaves)
 
     uint32_t seed = 5;
     BuiltGameData().PrepareGame(seed);
-    iHero* hero = world.AddHero(BuiltGameData().TakeHero(2), player, {4, 4}, 1);
+    iHero* hero = world.AddHero(BuiltGameData().TakeHero(2), player, {4, 4}, 1, false);
     EXPECT_EQ(player->GetCurHero(), hero);
     EXPECT_EQ(hero->GetOwner(), player);
     EXPECT_EQ(world.GetCellObj({4, 4}), hero);

@@ -6,6 +6,7 @@
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
 #include "world/HeroLevels.h"
+#include "world/iAIPlayer.h"
 #include "world/SpellTable.h"
 #include "world/iReward.h"
 
@@ -355,6 +356,105 @@ TEST_F(HeroWorld, NecromancyRaisesAPercentOfTheFallen)
         crowned.Army().SetStack(slot, slot, 1);
     EXPECT_EQ(crowned.RaiseUndead(100), 25);
     EXPECT_TRUE(sink.calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeroWorld, TheActivePlayerChoosesTheSkillsAndSeesTheAward)
+{
+    iHero& hero = MakeHero(human, HC_KNIGHT, {6, 6});
+    hero.AddExperience(100 - hero.GetExperience());
+    sink.calls.clear();
+    const int32_t skillLevels = SkillLevelSum(hero);
+    hero.AddExperience(3000);
+    const std::vector<std::string> expected = {"sound 2", "level up", "sound 2", "level up",
+                                               "float +3000#I0059 at 6,6"};
+    EXPECT_EQ(sink.calls, expected);
+    ASSERT_EQ(sink.offers.size(), 2u);
+    EXPECT_EQ(SkillLevelSum(hero), skillLevels + 2);
+    for (const iLevelUpOffer& offer : sink.offers)
+        EXPECT_GE(hero.Skills().GetLevel(offer.first), 0);
+
+    // Declining, or naming a skill that was not offered, leaves the skills alone; the primary still rises.
+    for (int32_t answer : {-1, 99}) {
+        sink.levelUpChoice = answer;
+        const int32_t primaries = PrimarySum(hero);
+        const int32_t levels = SkillLevelSum(hero);
+        hero.AddExperience(int32_t(ExpForLevel(hero.GetLevel() + 1) - hero.GetExperience()));
+        EXPECT_EQ(PrimarySum(hero), primaries + 1);
+        EXPECT_EQ(SkillLevelSum(hero), levels) << answer;
+    }
+}
+
+TEST_F(HeroWorld, TheActivePlayerSeesTheRaisedDead)
+{
+    iHero& hero = MakeHero(human, HC_NECROMANCER, {6, 6}, {{9, 0}});
+    hero.Army().Clear();
+    sink.calls.clear();
+    EXPECT_EQ(hero.RaiseUndead(100), 10);
+    const std::vector<std::string> expected = {"necromancy 0 30 x10"};
+    EXPECT_EQ(sink.calls, expected);
+}
+
+TEST_F(HeroWorld, DiggingTakesADayOnFreeLandAndFindsTheCrownOnce)
+{
+    iHero& player = MakeHero(human, HC_BARBARIAN, {6, 6});
+    iHero& robot = MakeHero(computer, HC_BARBARIAN, {16, 16});
+    world.SetUltimateArea({7, 6}, 0);
+    world.BuildPassMap();
+    sink.calls.clear();
+
+    player.SetTravelPoints(50);
+    EXPECT_FALSE(player.Dig());
+    EXPECT_EQ(player.GetTravelPoints(), 0);
+    std::vector<std::string> expected = {"sound 5", "message [] Nothing here. Where could it be? colour 0"};
+    EXPECT_EQ(sink.calls, expected);
+
+    // After a step it has to wait for the next day.
+    player.SetTravelPoints(50);
+    StepTo(player, {7, 6});
+    const int32_t travel = player.GetTravelPoints();
+    sink.calls.clear();
+    EXPECT_FALSE(player.Dig());
+    EXPECT_EQ(player.GetTravelPoints(), travel);
+    expected = {"message [] Digging for artifacts requires an entire day, try again tomorrow. colour 0"};
+    EXPECT_EQ(sink.calls, expected);
+
+    player.NewDay();
+    sink.calls.clear();
+    EXPECT_TRUE(player.Dig());
+    EXPECT_EQ(player.Artifacts().GetEquipped(0), cCrownArtifact);
+    ASSERT_EQ(sink.calls.size(), 2u);
+    EXPECT_EQ(sink.calls[1], "picture 816 [] Congratulations! After spending many hours digging here, your hero "
+                             "has uncovered the Conqueror's Crown. colour 0");
+    // There is one crown: the hole gives nothing the next time.
+    player.NewDay();
+    EXPECT_FALSE(player.Dig());
+    EXPECT_EQ(player.Artifacts().Count(), 1u);
+
+    // A computer player's hero digs by the same rules, silently.
+    sink.calls.clear();
+    robot.SetTravelPoints(30);
+    EXPECT_FALSE(robot.Dig());
+    EXPECT_EQ(robot.GetTravelPoints(), 0);
+    EXPECT_TRUE(sink.calls.empty());
+}
+
+TEST_F(HeroWorld, NoDiggingInsideAConstruction)
+{
+    iCastle& castle = MakeCastle(human, {10, 10});
+    iHero& hero = MakeHero(human, HC_KNIGHT, castle.GetPos());
+    world.SetUltimateArea(castle.GetPos(), 0);
+    world.BuildPassMap();
+    sink.calls.clear();
+    hero.SetTravelPoints(40);
+    EXPECT_FALSE(hero.Dig());
+    EXPECT_EQ(hero.GetTravelPoints(), 40);
+    EXPECT_FALSE(world.IsUltimateFound());
+    const std::vector<std::string> expected = {"message [] Try searching on clear ground. colour 0"};
+    EXPECT_EQ(sink.calls, expected);
 }
 
 } // namespace

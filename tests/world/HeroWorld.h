@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small world for the tests of a hero's growth: the built game data, a human and a computer player, heroes
-// made from templates the test sets up, and a game sink that records what the rules ask of it.
+// A small world for the tests of a hero's growth: the built game data, a human player at the device and a
+// computer player, heroes made from templates the test sets up, and a game sink that records what the rules
+// ask of it.
 #pragma once
 
+#include "world/iAIPlayer.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
 #include "world/iGameSink.h"
@@ -58,6 +60,11 @@ struct RecordingSink : iGameSink
         calls.push_back("choose castle " + std::to_string(titleText) + " " + std::to_string(confirmText));
         return castleChoice ? castleChoice : iGameSink::ChooseCastle(player, titleText, confirmText);
     }
+    void ShowPictureMessage(const iString& title, const iString& text, int32_t sprite, int32_t frameColour) override
+    {
+        calls.push_back("picture " + std::to_string(sprite) + " [" + title.ToUtf8() + "] " + text.ToUtf8() +
+                        " colour " + std::to_string(frameColour));
+    }
     void FocusHero(iHero&) override { calls.push_back("focus"); }
     void OnHeroTeleport(iHero&, const iPoint& from, const iPoint& to) override
     {
@@ -73,9 +80,15 @@ protected:
     {
         ASSERT_EQ(data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")), GameDataError::None);
         ASSERT_TRUE(world.InitMap(24, 24));
+        for (int32_t y = 0; y < 24; ++y)
+            for (int32_t x = 0; x < 24; ++x)
+                world.At(x, y) = MakeCell(cGrass, cGrass, cGrass, cGrass);
         human = world.AddPlayer(PAT_ANY, 0, 1, PCT_HUMAN);
         computer = world.AddPlayer(PAT_ANY, 3, 2, PCT_COMPUTER);
         world.SetSink(&sink);
+        // The one human is at the device: its heroes' rules show their dialogs.
+        world.StartFirstTurn(human->GetId(), true);
+        ASSERT_EQ(world.GetActivePlayer(), human);
     }
     void TearDown() override { world.SetSink(nullptr); }
 
@@ -93,7 +106,7 @@ protected:
         tmpl.baseStats[STAT_KNOWLEDGE] = 1;
         for (const iSecSkill& skill : skills)
             tmpl.skills.PushBack(skill);
-        return *world.AddHero(new iHero(tmpl, world.Random()), owner, cell, 0);
+        return *world.AddHero(new iHero(tmpl, world.Random()), owner, cell, 0, false);
     }
 
     iCastle& MakeCastle(iPlayer* owner, const iPoint& cell)
@@ -105,6 +118,18 @@ protected:
     }
 
     const iArtifactMgr& Artifacts() const { return data.GetArtifacts(); }
+
+    // The hero walks to the cell next to it, as a player's two taps make it.
+    void StepTo(iHero& hero, const iPoint& cell)
+    {
+        world.BuildPassMap();
+        hero.GetOwner()->UpdateFog();
+        hero.MoveTo(cell);
+        hero.MoveTo(cell);
+        ASSERT_EQ(hero.GetPos(), cell);
+    }
+
+    static constexpr int32_t cGrass = 3;
 
     std::list<iHeroTemplate> templates; // the heroes point at their templates, which must outlive the world
     iGameData data;

@@ -335,6 +335,7 @@ TEST_F(HeroWorld, CastingNeedsTheSpellTravelPointsAndMana)
         {cVisions, true, 10, 10, true},     // exactly enough
     };
     for (const Case& c : cases) {
+        sink.calls.clear();
         hero.SpellBook().ClearKnown();
         if (c.known)
             hero.SpellBook().AddKnown(c.spell);
@@ -343,7 +344,16 @@ TEST_F(HeroWorld, CastingNeedsTheSpellTravelPointsAndMana)
         EXPECT_EQ(hero.CastMapSpell(c.spell), c.cast) << c.spell << " " << c.travel << " " << c.mana;
         EXPECT_EQ(hero.GetTravelPoints(), c.cast ? 0 : c.travel);
         EXPECT_EQ(hero.GetSpellPoints(), c.cast ? 0 : c.mana);
+        const uint16_t text = c.cast ? 0 : c.travel < 10 ? 162 : c.mana < 10 ? 155 : 156;
+        const std::vector<std::string> said = {"message [] " + iString(GameText(text)).ToUtf8() + " colour 0"};
+        EXPECT_EQ(sink.calls, c.cast ? std::vector<std::string>{} : said) << c.spell;
     }
+
+    // A computer player's hero is told nothing.
+    iHero& robot = MakeHero(computer, HC_WARLOCK, {9, 9});
+    sink.calls.clear();
+    EXPECT_FALSE(robot.CastMapSpell(cVisions));
+    EXPECT_TRUE(sink.calls.empty());
 }
 
 TEST_F(HeroWorld, TownPortalByMastery)
@@ -359,7 +369,10 @@ TEST_F(HeroWorld, TownPortalByMastery)
 
     // Basic: the nearest castle or nothing, even with a free one farther off.
     mastery = 1;
+    sink.calls.clear();
     EXPECT_FALSE(hero.CastMapSpell(cTownPortal));
+    ASSERT_EQ(sink.calls.size(), 1u);
+    EXPECT_EQ(sink.calls[0], "message [] There is nothing here to cast this spell upon. colour 0");
     EXPECT_EQ(hero.GetPos(), (iPoint{4, 4}));
     EXPECT_EQ(hero.GetSpellPoints(), 100);
     EXPECT_EQ(world.GetCellObj(near.GetPos()), &guest);

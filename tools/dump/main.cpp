@@ -4,11 +4,11 @@
 #include "tools/dump/FileDumpers.h"
 
 #include "kdmlib/iSafeWriter.h"
+#include "tools/support/ContentContext.h"
+#include "tools/support/ContentFiles.h"
 
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 int main(int argc, char** argv)
@@ -18,12 +18,13 @@ int main(int argc, char** argv)
         std::cerr << "usage: gamedump <file> [--body <output>]\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::cerr << "gamedump: cannot read " << argv[1] << "\n";
+    std::vector<uint8_t> image;
+    try {
+        image = ReadContentFile(argv[1]);
+    } catch (const ContentError& e) {
+        std::cerr << "gamedump: " << e.what() << "\n";
         return 1;
     }
-    const std::vector<uint8_t> image{std::istreambuf_iterator<char>(in), {}};
     for (const FileKind& kind : FileKinds()) {
         if (image.size() < 4 || std::memcmp(image.data(), kind.magic, 4) != 0)
             continue;

@@ -3,7 +3,7 @@
 // and artifacts that random picks can find, gates that pair up, obstacles for every battlefield.
 #include "tools/gamedata/ContentRules.h"
 
-#include "tools/gamedata/ContentContext.h"
+#include "tools/support/ContentContext.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 

@@ -3,7 +3,8 @@
 #include "tools/gamedata/GameDataCompiler.h"
 
 #include "kdmlib/iString.h"
-#include "tools/gamedata/ContentContext.h"
+#include "tools/support/ContentContext.h"
+#include "tools/support/ContentFiles.h"
 #include "world/GameDataWriter.h"
 #include "world/GameTables.h"
 #include "world/iArtifactTemplate.h"
@@ -16,10 +17,11 @@
 #include "world/iStatSet.h"
 #include "world/iVisitTemplate.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
 #include <limits>
 #include <regex>
+#include <sstream>
 
 using nlohmann::json;
 
@@ -98,10 +100,7 @@ uint16_t SectionCount(const ContentContext& ctx, const json& list)
 
 GameDataCompiler::GameDataCompiler(const std::filesystem::path& contentRoot) : m_dir(contentRoot / "gamedata")
 {
-    const std::filesystem::path textList = contentRoot / "texts" / "texts.txt";
-    std::ifstream texts(textList);
-    if (!texts)
-        throw ContentError(textList.string() + ": cannot be read");
+    std::istringstream texts(ReadContentText((contentRoot / "texts" / "texts.txt").string()));
     const std::regex entry("([0-9]{4})\t(.*)");
     std::string line;
     std::smatch match;
@@ -110,24 +109,24 @@ GameDataCompiler::GameDataCompiler(const std::filesystem::path& contentRoot) : m
             m_texts.insert(std::stoi(match[1].str()));
 
     // The sprite file holds exactly the ids of the manifest's catalogue, as ranges of ids.
-    const std::filesystem::path spriteManifest = contentRoot / "sprites" / "manifest.json";
-    std::ifstream manifestFile(spriteManifest);
-    if (!manifestFile)
-        throw ContentError(spriteManifest.string() + ": cannot be read");
-    const json catalogue = json::parse(manifestFile, nullptr, false).value("catalogue", json::array());
+    const json manifest = ReadJsonFile((contentRoot / "sprites" / "manifest.json").string());
+    std::vector<std::pair<int64_t, int64_t>> catalogue;
+    const json& ranges = ContentContext("manifest.json", "the file").Array(manifest, "catalogue");
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        const ContentContext ctx("manifest.json", "catalogue range " + std::to_string(i));
+        if (!ranges[i].is_array() || ranges[i].size() != 2)
+            ctx.Fail("a range is [first id, last id]");
+        const int64_t first = ctx.IntValue(ranges[i][0], 0, cU16, "the first id");
+        catalogue.emplace_back(first, ctx.IntValue(ranges[i][1], first, cU16, "the last id"));
+    }
 
-    const std::filesystem::path soundManifest = contentRoot / "sounds" / "sounds.json";
-    std::ifstream soundFile(soundManifest);
-    if (!soundFile)
-        throw ContentError(soundManifest.string() + ": cannot be read");
-    for (const json& sound : json::parse(soundFile, nullptr, false).value("sounds", json::array()))
-        if (sound.is_object() && sound.contains("id") && sound.at("id").is_number_integer())
-            m_sounds.insert(sound.at("id").get<int64_t>());
+    const json sounds = ReadJsonFile((contentRoot / "sounds" / "sounds.json").string());
+    const json& soundList = ContentContext("sounds.json", "the file").Array(sounds, "sounds");
+    for (size_t i = 0; i < soundList.size(); ++i)
+        m_sounds.insert(ContentContext("sounds.json", "sound " + std::to_string(i)).Int(soundList[i], "id", 0, cU16));
     const auto inCatalogue = [&](int64_t id) {
-        for (const json& range : catalogue)
-            if (range.is_array() && range.size() == 2 && id >= range[0].get<int64_t>() && id <= range[1].get<int64_t>())
-                return true;
-        return false;
+        return std::any_of(catalogue.begin(), catalogue.end(),
+                           [id](const auto& range) { return id >= range.first && id <= range.second; });
     };
 
     const json sprites = LoadFile("sprites.json");
@@ -152,14 +151,7 @@ GameDataCompiler::GameDataCompiler(const std::filesystem::path& contentRoot) : m
 
 json GameDataCompiler::LoadFile(const std::string& name) const
 {
-    std::ifstream in(m_dir / name);
-    if (!in)
-        throw ContentError(name + ": cannot be read");
-    try {
-        return json::parse(in);
-    } catch (const json::exception& e) {
-        throw ContentError(name + ": " + e.what());
-    }
+    return ReadJsonFile((m_dir / name).string());
 }
 
 json GameDataCompiler::LoadList(const std::string& name, const char* key) const

@@ -3,9 +3,9 @@
 // sprite and sound lists. The file is read back with the game's own loader and checked against the content rules
 // before it replaces the old one.
 #include "kdmlib/iSafeWriter.h"
-#include "tools/gamedata/ContentContext.h"
 #include "tools/gamedata/ContentRules.h"
 #include "tools/gamedata/GameDataCompiler.h"
+#include "tools/support/ContentContext.h"
 #include "world/GameDataWriter.h"
 #include "world/iGameData.h"
 
@@ -35,9 +35,9 @@ int main(int argc, char** argv)
     } catch (const ContentError& e) {
         std::cerr << "objbuild: " << e.what() << "\n";
         return 1;
-    } catch (const nlohmann::json::exception& e) {
-        // A list the compiler takes from another tool's folder (sprite catalogue, sounds) is not what it expects.
-        std::cerr << "objbuild: malformed content: " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        // Every rule names its file and entry; this is for what no rule foresees, such as running out of memory.
+        std::cerr << "objbuild: " << argv[1] << ": " << e.what() << "\n";
         return 1;
     }
     return 0;

@@ -69,8 +69,13 @@ uint32_t PlayerMask(const json& object)
     if (!object.contains("players")) {
         return 0x3F;
     }
+    const json& colours = object.at("players");
+    if (!colours.is_array() ||
+        !std::all_of(colours.begin(), colours.end(), [](const json& c) { return c.is_string(); })) {
+        Fail("\"players\" must list player colours");
+    }
     uint32_t mask = 0;
-    for (const json& colour : object.at("players")) {
+    for (const json& colour : colours) {
         mask |= 1u << IndexOf(cColours, colour.get<std::string>(), "player colour");
     }
     return mask;
@@ -79,10 +84,7 @@ uint32_t PlayerMask(const json& object)
 iRewardList ReadRewards(const json& object, const GameDataNames& names)
 {
     iRewardList rewards;
-    if (!object.contains("rewards")) {
-        return rewards;
-    }
-    for (const json& entry : object.at("rewards")) {
+    ForEachEntry(object, "rewards", [&](const json& entry) {
         iReward reward;
         reward.type = IndexOf(cRewardTypes, Text(entry, "type"), "reward type");
         switch (reward.type) {
@@ -108,7 +110,7 @@ iRewardList ReadRewards(const json& object, const GameDataNames& names)
                             ? 0
                             : Integer(Member(entry, "amount"), "reward amount", INT32_MIN, INT32_MAX);
         rewards.PushBack(reward);
-    }
+    });
     return rewards;
 }
 
@@ -138,7 +140,8 @@ std::unique_ptr<iMapItem> MakeItem(const json& entry, const GameDataNames& names
     case MIK_LAMP:
         return std::make_unique<iMapItemLamp>(at, Integer(Member(entry, "count"), "lamp count", 1, 100));
     default:
-        return std::make_unique<iMapItemKeyGuard>(at, Integer(Member(entry, "key"), "guard key", 0, KEY_COUNT - 1));
+        return std::make_unique<iMapItemKeyGuard>(at,
+                                                  Integer(Member(entry, "key"), "guard key", 0, GUARD_KEY_COUNT - 1));
     }
 }
 
@@ -291,7 +294,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
     std::vector<iPoint> cells;
     std::vector<Entrance> entrances;
     // Constructions first: their closed cells decide where the other objects can stand.
-    for (const json& entry : source.value("visitables", json::array())) {
+    ForEachEntry(source, "visitables", [&](const json& entry) {
         const std::string id = Text(entry, "template");
         const iVisitTemplate* tmpl = data.GetVisitTemplate(TemplateIndex(names.visitables, id, "visitable"));
         const iPoint at = Cell(Member(entry, "at"), "visitable " + id, world.GetWidth(), world.GetHeight());
@@ -300,14 +303,14 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         ReadGuards(entry, visitable->Guards());
         world.AddVisitable(visitable.release());
         entrances.push_back({at, false});
-    }
+    });
     CheckGatePairs(world);
     uint16_t obelisks = 0;
     for (const iVisitable& visitable : world.Visitables()) {
         obelisks += visitable.GetTemplate().GetKind() == VK_OBELISK;
     }
     world.SetObeliskCount(obelisks);
-    for (const json& entry : source.value("ownables", json::array())) {
+    ForEachEntry(source, "ownables", [&](const json& entry) {
         const std::string id = Text(entry, "template");
         const iOwnTemplate* tmpl = data.GetOwnTemplate(TemplateIndex(names.ownables, id, "ownable"));
         const iPoint at = Cell(Member(entry, "at"), "ownable " + id, world.GetWidth(), world.GetHeight());
@@ -319,8 +322,8 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         ReadGuards(entry, ownable->Guards());
         world.AddOwnable(ownable.release());
         entrances.push_back({at, false});
-    }
-    for (const json& entry : source.value("castles", json::array())) {
+    });
+    ForEachEntry(source, "castles", [&](const json& entry) {
         const std::string id = Text(entry, "template");
         const iCastleTemplate* tmpl = data.GetCastleTemplate(TemplateIndex(names.castles, id, "castle"));
         const iPoint at = Cell(Member(entry, "at"), "castle " + id, world.GetWidth(), world.GetHeight());
@@ -335,7 +338,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         }
         world.AddCastle(castle.release());
         entrances.push_back({at, true});
-    }
+    });
     // The cell of a new object: on the map, enterable and not taken.
     const auto place = [&](const json& entry, const std::string& what, bool onLayer) {
         const iPoint at = Cell(Member(entry, "at"), what, world.GetWidth(), world.GetHeight());
@@ -350,25 +353,27 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         return at;
     };
 
-    for (const json& entry : source.value("items", json::array())) {
+    // Each object is owned from the moment it is made, so a fault in a later field frees it.
+    ForEachEntry(source, "items", [&](const json& entry) {
         std::unique_ptr<iMapItem> item = MakeItem(entry, names, place(entry, "item", true));
         ReadGuards(entry, item->Guards());
         item->SetMessage(GameString(entry, "message"));
         world.AddMapItem(item.release());
-    }
-    for (const json& entry : source.value("monsters", json::array())) {
+    });
+    ForEachEntry(source, "monsters", [&](const json& entry) {
         const iPoint at = place(entry, "monster", true);
         const int32_t joinRoll = OptionalInteger(entry, "join", -1, 99, -1);
-        auto* monster = new iMapMonster(world.Random(), at, Creature(Text(entry, "creature")),
-                                        Integer(Member(entry, "count"), "monster count", 0, cMaxStackCount), joinRoll,
-                                        entry.contains("disposition")
-                                            ? IndexOf(cDispositions, Text(entry, "disposition"), "disposition")
-                                            : MD_NORMAL,
-                                        entry.value("grows", true) == false);
+        const int32_t type = Creature(Text(entry, "creature"));
+        const int32_t count = Integer(Member(entry, "count"), "monster count", 0, cMaxStackCount);
+        const int32_t disposition = entry.contains("disposition")
+                                        ? IndexOf(cDispositions, Text(entry, "disposition"), "disposition")
+                                        : MD_NORMAL;
+        const bool grows = OptionalFlag(entry, "grows", true);
+        auto monster = std::make_unique<iMapMonster>(world.Random(), at, type, count, joinRoll, disposition, !grows);
         monster->SetMessage(GameString(entry, "message"));
-        world.AddMonster(monster);
-    }
-    for (const json& entry : source.value("heroes", json::array())) {
+        world.AddMonster(monster.release());
+    });
+    ForEachEntry(source, "heroes", [&](const json& entry) {
         const std::string name = Text(entry, "hero");
         const iHeroTemplate* tmpl = nullptr;
         for (uint32_t i = 0; i < data.HeroTemplateCount() && !tmpl; ++i) {
@@ -392,22 +397,24 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
             Fail(At("hero " + name, at) + " shares its cell with another object");
         }
         iPlayer* owner = PlayerOf(world, Text(entry, "owner"), At("hero " + name, at));
-        auto* hero = new iHero(*tmpl, world.Random());
         // Facing 0 to 7; bit 7 set leaves it to chance.
-        hero->Place(owner, at, static_cast<uint8_t>(OptionalInteger(entry, "facing", 0, 7, 0x80)), world.Random());
-        owner->AddHero(hero);
-        world.PlaceHero(hero, at);
-    }
-    for (const json& entry : source.value("events", json::array())) {
-        auto* event = new iMapEvent(place(entry, "event", false));
+        const auto facing = static_cast<uint8_t>(OptionalInteger(entry, "facing", 0, 7, 0x80));
+        auto hero = std::make_unique<iHero>(*tmpl, world.Random());
+        hero->Place(owner, at, facing, world.Random());
+        iHero* placed = hero.release();
+        owner->AddHero(placed, false);
+        world.PlaceHero(placed, at);
+    });
+    ForEachEntry(source, "events", [&](const json& entry) {
+        auto event = std::make_unique<iMapEvent>(place(entry, "event", false));
         ReadGuards(entry, event->Guards());
         event->SetText(GameString(entry, "text"));
         event->SetMessage(GameString(entry, "message"));
         event->SetPlayerMask(PlayerMask(entry));
         event->Rewards() = ReadRewards(entry, names);
-        world.AddMapEvent(event);
-    }
-    for (const json& entry : source.value("timed events", json::array())) {
+        world.AddMapEvent(event.release());
+    });
+    ForEachEntry(source, "timed events", [&](const json& entry) {
         iTimedEvent event;
         event.name = GameString(entry, "name");
         event.message = GameString(entry, "message");
@@ -424,6 +431,6 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
                 Integer(amount, "timed event amount", INT32_MIN, INT32_MAX);
         }
         world.TimedEvents().PushBack(event);
-    }
+    });
     CheckReachable(world, cells, entrances, blocked);
 }

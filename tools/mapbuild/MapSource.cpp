@@ -6,12 +6,11 @@
 #include "shell/iTextMgr.h"
 #include "tools/mapbuild/MapObjectSource.h"
 #include "tools/mapbuild/SourceFields.h"
+#include "tools/support/ContentFiles.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iMapInfo.h"
 
-#include <fstream>
-#include <tuple>
 #include <vector>
 
 using nlohmann::json;
@@ -25,13 +24,16 @@ constexpr std::string_view cNations[] = {"citadel",  "stronghold", "tower", "dun
                                          "fortress", "necropolis", "random"};
 constexpr std::string_view cControls[] = {"human", "computer", "any"};
 
-json ReadJson(const std::string& path)
+// Reads each record of the list at the key of a game data source; a fault names the file and the record.
+template <class Read> void ForEachRecord(const std::string& folder, const char* file, const char* key, Read read)
 {
-    std::ifstream in(path);
-    if (!in) {
-        Fail(path + " cannot be opened");
+    const json source = ReadJsonFile(folder + "/" + file);
+    try {
+        Member(source, key);
+        ForEachEntry(source, key, read);
+    } catch (const MapSourceError& e) {
+        Fail(std::string(file) + ": " + e.what());
     }
-    return json::parse(in);
 }
 
 // Size class by the longer side: small up to 36 cells, medium up to 72, large up to 108, else extra large.
@@ -75,14 +77,15 @@ std::vector<std::vector<int32_t>> ReadCorners(const json& rows)
     return corners;
 }
 
-void ReadPlayers(const json& players, iMapInfo& info)
+void ReadPlayers(const json& source, iMapInfo& info)
 {
+    const json& players = Member(source, "players");
     if (!players.is_array() || players.empty() || players.size() > PLAYER_COUNT) {
         Fail("\"players\" must list 1 to 6 players");
     }
     uint32_t seen = 0;
     bool mayBeHuman = false;
-    for (const json& player : players) {
+    ForEachEntry(source, "players", [&](const json& player) {
         iPlayerSetup setup;
         const std::string colour = Text(player, "colour");
         setup.id = IndexOf(cColours, colour, "player colour");
@@ -94,22 +97,23 @@ void ReadPlayers(const json& players, iMapInfo& info)
         setup.allowed = IndexOf(cControls, Text(player, "control"), "control of player " + colour);
         mayBeHuman = mayBeHuman || setup.allowed != PAT_COMPUTER;
         info.players.PushBack(setup);
-    }
+    });
     if (!mayBeHuman) {
         Fail("no player may be human");
     }
 }
 
 // Decorations: {"avatar": id, "cells": [[x, y], ...]}; their blocking cells leave the passability grid.
-void PlaceDecorations(const json& list, const GameDataNames& names, iGameWorld& world, iGrid2D<uint8_t>& blocked)
+void PlaceDecorations(const json& source, const GameDataNames& names, iGameWorld& world, iGrid2D<uint8_t>& blocked)
 {
-    for (const json& entry : list) {
+    ForEachEntry(source, "decorations", [&](const json& entry) {
         const std::string id = Text(entry, "avatar");
         const auto avatar = names.avatars.find(id);
         if (avatar == names.avatars.end()) {
             Fail("decoration: unknown avatar \"" + id + "\"");
         }
-        for (const json& at : Member(entry, "cells")) {
+        Member(entry, "cells");
+        ForEachEntry(entry, "cells", [&](const json& at) {
             const iPoint cell = Cell(at, "decoration " + id, world.GetWidth(), world.GetHeight());
             uint32_t& word = world.At(cell.x, cell.y);
             if (CellDecoration(word) != cNoDecoration) {
@@ -122,14 +126,14 @@ void PlaceDecorations(const json& list, const GameDataNames& names, iGameWorld& 
                     blocked.At(cell.x + dx, cell.y + dy) = 1;
                 }
             }
-        }
-    }
+        });
+    });
 }
 
 // Roads and rivers: {"kind": name, "path": [[x, y], ...]}, straight runs between the listed cells.
-void PlacePaths(const json& list, const GameDataNames& names, iGameWorld& world)
+void PlacePaths(const json& source, const GameDataNames& names, iGameWorld& world)
 {
-    for (const json& entry : list) {
+    ForEachEntry(source, "paths", [&](const json& entry) {
         const std::string kindName = Text(entry, "kind");
         const auto kind = names.paths.find(kindName);
         if (kind == names.paths.end()) {
@@ -156,7 +160,7 @@ void PlacePaths(const json& list, const GameDataNames& names, iGameWorld& world)
                 mark(at);
             }
         }
-    }
+    });
 }
 
 } // namespace
@@ -164,36 +168,33 @@ void PlacePaths(const json& list, const GameDataNames& names, iGameWorld& world)
 GameDataNames GameDataNames::Read(const std::string& folder)
 {
     GameDataNames names;
-    const json avatars = ReadJson(folder + "/avatars.json");
     uint16_t index = 0;
-    for (const json& avatar : Member(avatars, "avatars")) {
+    ForEachRecord(folder, "avatars.json", "avatars", [&](const json& avatar) {
         Avatar entry{index++, {}};
-        if (avatar.contains("cells")) {
-            for (const json& c : avatar.at("cells")) {
-                entry.cells.push_back({c.at(0).get<int32_t>(), c.at(1).get<int32_t>(), c.at(2).get<int32_t>()});
+        ForEachEntry(avatar, "cells", [&](const json& c) {
+            if (!c.is_array() || c.size() != 3) {
+                Fail("a cell is [dx, dy, passability]");
             }
-        }
+            entry.cells.push_back({Integer(c[0], "cell dx", -64, 64), Integer(c[1], "cell dy", -64, 64),
+                                   Integer(c[2], "cell passability", INT8_MIN, INT8_MAX)});
+        });
         names.avatars.emplace(Text(avatar, "id"), std::move(entry));
-    }
+    });
     index = 0;
-    const json paths = ReadJson(folder + "/paths.json");
-    for (const json& kind : Member(paths, "kinds")) {
-        names.paths.emplace(Text(kind, "sprite"), index++);
-    }
+    ForEachRecord(folder, "paths.json", "kinds",
+                  [&](const json& kind) { names.paths.emplace(Text(kind, "sprite"), index++); });
     index = 0;
-    const json artifacts = ReadJson(folder + "/artifacts.json");
-    for (const json& artifact : Member(artifacts, "artifacts")) {
+    ForEachRecord(folder, "artifacts.json", "artifacts", [&](const json& artifact) {
         const int32_t text = Integer(Member(artifact, "name"), "artifact name", 0, TEXT_COUNT - 1);
         names.artifacts.emplace(iString(GameText(text)).ToUtf8(), index++);
-    }
-    for (const auto& [file, list, ids] : {std::tuple{"/visitables.json", "templates", &names.visitables},
-                                          std::tuple{"/ownables.json", "templates", &names.ownables},
-                                          std::tuple{"/castles.json", "templates", &names.castles}}) {
-        const json templates = ReadJson(folder + file);
+    });
+    for (const auto& templates :
+         {std::pair{"visitables.json", &names.visitables}, std::pair{"ownables.json", &names.ownables},
+          std::pair{"castles.json", &names.castles}}) {
+        std::map<std::string, uint16_t>& ids = *templates.second;
         index = 0;
-        for (const json& entry : Member(templates, list)) {
-            ids->emplace(Text(entry, "id"), index++);
-        }
+        ForEachRecord(folder, templates.first, "templates",
+                      [&](const json& entry) { ids.emplace(Text(entry, "id"), index++); });
     }
     return names;
 }
@@ -226,7 +227,7 @@ void CompileMap(const json& source, const GameDataNames& names, iGameData& data,
     info.width = static_cast<int32_t>(corners[0].size()) - 1;
     info.height = static_cast<int32_t>(corners.size()) - 1;
     info.sizeClass = SizeClass(info.width, info.height);
-    ReadPlayers(Member(source, "players"), info);
+    ReadPlayers(source, info);
 
     // The world the body is written from, with the game data's templates and heroes.
     iGameWorld world(data);
@@ -243,12 +244,8 @@ void CompileMap(const json& source, const GameDataNames& names, iGameData& data,
             blocked.At(x, y) = water ? 1 : 0;
         }
     }
-    if (source.contains("decorations")) {
-        PlaceDecorations(source.at("decorations"), names, world, blocked);
-    }
-    if (source.contains("paths")) {
-        PlacePaths(source.at("paths"), names, world);
-    }
+    PlaceDecorations(source, names, world, blocked);
+    PlacePaths(source, names, world);
     for (const iPlayerSetup& setup : info.players) {
         // Stand-ins for the player blocks; the game makes the players from the header.
         world.AddPlayer(setup.allowed, setup.id, 1, PCT_COMPUTER);

@@ -54,6 +54,18 @@ inline int32_t OptionalInteger(const nlohmann::json& object, const char* key, in
     return object.contains(key) ? Integer(object.at(key), std::string("\"") + key + "\"", low, high) : fallback;
 }
 
+// An optional true or false.
+inline bool OptionalFlag(const nlohmann::json& object, const char* key, bool fallback)
+{
+    if (!object.contains(key)) {
+        return fallback;
+    }
+    if (!object.at(key).is_boolean()) {
+        Fail(std::string("\"") + key + "\" must be true or false");
+    }
+    return object.at(key).get<bool>();
+}
+
 // [x, y] on a map of that size.
 inline iPoint Cell(const nlohmann::json& value, const std::string& what, int32_t width, int32_t height)
 {
@@ -71,6 +83,26 @@ template <class List> int32_t IndexOf(const List& names, const std::string& name
         Fail(what + ": unknown value \"" + name + "\"");
     }
     return static_cast<int32_t>(it - std::begin(names));
+}
+
+// Reads each entry of the list at the key (none when the key is absent); a fault found in an entry is named after
+// it: "\"items\" entry 3: ...".
+template <class Read> void ForEachEntry(const nlohmann::json& object, const char* key, Read read)
+{
+    if (!object.contains(key)) {
+        return;
+    }
+    const nlohmann::json& list = object.at(key);
+    if (!list.is_array()) {
+        Fail(std::string("\"") + key + "\" must be a list");
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        try {
+            read(list[i]);
+        } catch (const MapSourceError& e) {
+            Fail(std::string("\"") + key + "\" entry " + std::to_string(i) + ": " + e.what());
+        }
+    }
 }
 
 inline constexpr std::string_view cColours[] = {"red", "green", "blue", "cyan", "purple", "yellow"};

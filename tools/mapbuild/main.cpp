@@ -2,6 +2,8 @@
 // mapcompiler: compiles scenario sources into map files.
 // usage: mapcompiler GAMEDATA_DIR OBJECTS_DAT OUT_DIR SOURCE.json...
 #include "tools/mapbuild/MapSource.h"
+#include "tools/support/ContentContext.h"
+#include "tools/support/ContentFiles.h"
 
 #include "kdmlib/iSafeWriter.h"
 #include "shell/iDynBuffer.h"
@@ -10,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -19,11 +20,7 @@ bool Build(const std::filesystem::path& source, const GameDataNames& names, iGam
            const std::filesystem::path& outDir)
 {
     try {
-        std::ifstream in(source);
-        if (!in) {
-            throw MapSourceError("cannot be opened");
-        }
-        const nlohmann::json json = nlohmann::json::parse(in);
+        const nlohmann::json json = ReadJsonFile(source.string());
         iDynBuffer image;
         CompileMap(json, names, data, image);
         const std::filesystem::path target = outDir / source.stem().replace_extension(".twm");
@@ -32,6 +29,9 @@ bool Build(const std::filesystem::path& source, const GameDataNames& names, iGam
             throw MapSourceError("cannot write " + target.string());
         }
         return true;
+    } catch (const ContentError& e) {
+        std::cerr << "mapcompiler: " << e.what() << "\n"; // it names the source
+        return false;
     } catch (const std::exception& e) {
         std::cerr << "mapcompiler: " << source.string() << ": " << e.what() << "\n";
         return false;

@@ -4,10 +4,12 @@
 #include "shell/SoundCodec.h"
 #include "tools/soundbuild/SoundShaping.h"
 #include "tools/soundbuild/SoundSource.h"
+#include "tools/support/ContentContext.h"
+#include "tools/support/ContentFiles.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -24,49 +26,58 @@ struct BuiltSound
     std::vector<uint8_t> packed;
 };
 
-std::vector<float> MixLayers(const json& sound, const std::string& root, std::map<std::string, SoundSource>& cache)
+// Bounds of the manifest's numbers: sounds of at most ten minutes, layers at most 10 times slower or faster.
+constexpr double cMaxSeconds = 600;
+constexpr double cMinSpeed = 0.1;
+constexpr double cMaxSpeed = 10;
+constexpr double cMaxGain = 16;
+
+std::vector<float> MixLayers(const ContentContext& ctx, const json& sound, const std::string& root,
+                             std::map<std::string, SoundSource>& cache)
 {
     std::vector<float> mix;
-    for (const json& layer : sound.at("layers")) {
-        const std::string file = layer.at("file");
+    const json& layers = ctx.Array(sound, "layers");
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const ContentContext layerCtx = ctx.Within("layer " + std::to_string(i));
+        const json& layer = layers[i];
+        const std::string file = layerCtx.String(layer, "file");
+        const double speed = layerCtx.NumberOr(layer, "speed", cMinSpeed, cMaxSpeed, 1.0);
+        const double offset = layerCtx.NumberOr(layer, "offset", 0, cMaxSeconds, 0.0);
+        const double gain = layerCtx.NumberOr(layer, "gain", 0, cMaxGain, 1.0);
         auto found = cache.find(file);
         if (found == cache.end()) {
             found = cache.emplace(file, ReadSoundSource(root + "/" + file)).first;
         }
-        const double speed = layer.value("speed", 1.0);
-        const double offset = layer.value("offset", 0.0);
-        if (!(speed > 0) || !(offset >= 0)) {
-            throw std::runtime_error("a layer needs a speed above 0 and an offset of 0 or more");
-        }
         const SoundSource& source = found->second;
         const std::vector<float> resampled = ResampleToGameRate(source.samples, source.rate, speed);
-        AddLayer(mix, resampled, layer.value("gain", 1.0), size_t(offset * kGameRate));
+        AddLayer(mix, resampled, gain, size_t(offset * kGameRate));
     }
     return mix;
 }
 
-BuiltSound BuildSound(const json& sound, const std::string& root, std::map<std::string, SoundSource>& cache)
+BuiltSound BuildSound(const ContentContext& ctx, const json& sound, const std::string& root,
+                      std::map<std::string, SoundSource>& cache)
 {
     SoundShape shape;
-    shape.start = sound.value("start", 0.0);
-    shape.length = sound.value("length", 0.0);
-    shape.fadeIn = sound.value("fade_in", 0.0);
-    shape.fadeOut = sound.value("fade_out", 0.0);
-    shape.crossfade = sound.value("loop_crossfade", 0.0);
-    shape.peak = sound.value("peak", 0.9);
+    shape.start = ctx.NumberOr(sound, "start", 0, cMaxSeconds, 0.0);
+    shape.length = ctx.NumberOr(sound, "length", 0, cMaxSeconds, 0.0);
+    shape.fadeIn = ctx.NumberOr(sound, "fade_in", 0, cMaxSeconds, 0.0);
+    shape.fadeOut = ctx.NumberOr(sound, "fade_out", 0, cMaxSeconds, 0.0);
+    shape.crossfade = ctx.NumberOr(sound, "loop_crossfade", 0, cMaxSeconds, 0.0);
+    shape.peak = ctx.NumberOr(sound, "peak", 0.01, 1, 0.9);
     BuiltSound built;
-    built.samples = ShapeSound(MixLayers(sound, root, cache), shape);
+    built.samples = ShapeSound(MixLayers(ctx, sound, root, cache), shape);
     built.packed.resize(built.samples.size() * 2 + 64);
     const size_t size =
         EncodeSamples(built.samples.data(), uint32_t(built.samples.size()), built.packed.data(), built.packed.size());
     if (size == 0) {
-        throw std::runtime_error("coded sound does not fit its buffer");
+        ctx.Fail("coded sound does not fit its buffer");
     }
     built.packed.resize(size);
     std::vector<int8_t> check(built.samples.size());
     DecodeSamples(built.packed.data(), built.packed.size(), check.data(), uint32_t(check.size()));
     if (check != built.samples) {
-        throw std::runtime_error("coded sound does not decode to its samples");
+        ctx.Fail("coded sound does not decode to its samples");
     }
     return built;
 }
@@ -93,23 +104,29 @@ void WriteSoundFile(const std::string& path, const std::vector<BuiltSound>& soun
     }
 }
 
-std::vector<BuiltSound> BuildAll(const json& manifest, const std::string& root)
+std::vector<BuiltSound> BuildAll(const std::string& manifestPath, const std::string& root)
 {
-    const json& list = manifest.at("sounds");
+    const std::string file = std::filesystem::path(manifestPath).filename().string();
+    const json manifest = ReadJsonFile(manifestPath);
+    const json& list = ContentContext(file, "the file").Array(manifest, "sounds");
     std::vector<BuiltSound> sounds(list.size());
     std::vector<bool> seen(list.size(), false);
     std::map<std::string, SoundSource> cache;
-    for (const json& sound : list) {
-        const size_t id = sound.at("id");
-        if (id >= list.size() || seen[id]) {
-            throw std::runtime_error("sound ids must be 0.." + std::to_string(list.size() - 1) +
-                                     ", each once; bad id " + std::to_string(id));
+    for (size_t i = 0; i < list.size(); ++i) {
+        // Ids are 0 to the count less one, each once: the game finds a sound by its place in the file.
+        const ContentContext entry(file, "entry " + std::to_string(i));
+        const size_t id = size_t(entry.Int(list[i], "id", 0, int64_t(list.size()) - 1));
+        if (seen[id]) {
+            entry.Fail("the id " + std::to_string(id) + " is given twice");
         }
         seen[id] = true;
+        const ContentContext ctx(file, "sound " + std::to_string(id));
         try {
-            sounds[id] = BuildSound(sound, root, cache);
+            sounds[id] = BuildSound(ctx, list[i], root, cache);
+        } catch (const ContentError&) {
+            throw;
         } catch (const std::exception& e) {
-            throw std::runtime_error("sound " + std::to_string(id) + ": " + e.what());
+            ctx.Fail(e.what()); // a source that cannot be read or resampled
         }
     }
     return sounds;
@@ -124,12 +141,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        std::ifstream in(argv[1]);
-        if (!in) {
-            throw std::runtime_error(std::string("cannot open ") + argv[1]);
-        }
-        const std::vector<BuiltSound> sounds = BuildAll(json::parse(in, nullptr, true, true), argv[2]);
-        WriteSoundFile(argv[3], sounds);
+        WriteSoundFile(argv[3], BuildAll(argv[1], argv[2]));
     } catch (const std::exception& e) {
         std::cerr << "sfxbuild: " << e.what() << "\n";
         return 1;

@@ -5,15 +5,17 @@
 #include "tools/spritebuild/Paint.h"
 #include "tools/spritebuild/TarMember.h"
 #include "tools/spritebuild/Treatments.h"
+#include "tools/support/ContentContext.h"
+#include "tools/support/ContentFiles.h"
 
 #include <stdexcept>
 
 using nlohmann::json;
 
-Sources::Sources(const json& roots)
+Sources::Sources(const json& roots, const ContentContext& ctx)
 {
     for (auto& [name, folder] : roots.items()) {
-        roots_[name] = folder;
+        roots_[name] = ctx.StringValue(folder, "root \"" + name + "\"");
     }
 }
 
@@ -37,24 +39,29 @@ const Image& Sources::Get(const std::string& name)
     Image image;
     const size_t hash = name.find('#');
     std::vector<uint8_t> bytes;
-    if (hash != std::string::npos) {
-        if (!ReadTarMember(Path(name.substr(0, hash)), name.substr(hash + 1), bytes) ||
-            !image.LoadPngFromMemory(bytes, name)) {
-            throw std::runtime_error("cannot load " + name);
+    try {
+        if (hash == std::string::npos) {
+            bytes = ReadContentFile(Path(name));
+        } else if (!ReadTarMember(Path(name.substr(0, hash)), name.substr(hash + 1), bytes)) {
+            throw std::runtime_error("cannot load " + name + ": the archive has no such member");
         }
-    } else if (!image.LoadPng(Path(name))) {
+    } catch (const ContentError& e) {
+        throw std::runtime_error("cannot load " + name + ": " + e.what()); // it names the path at fault
+    }
+    if (!image.LoadPng(bytes, name)) {
         throw std::runtime_error("cannot load " + name);
     }
     return cache_.emplace(name, std::move(image)).first->second;
 }
 
-void ApplyColourTreatments(const json& e, Image& img)
+void ApplyColourTreatments(const ContentContext& ctx, const json& e, Image& img)
 {
     if (e.contains("desaturate")) {
-        Desaturate(img, e.at("desaturate"));
+        Desaturate(img, static_cast<float>(ctx.Number(e, "desaturate", 0, 1)));
     }
     if (e.contains("tint")) {
-        const json& t = e.at("tint");
-        Tint(img, t.at(0), t.at(1), t.at(2));
+        const json& t = ctx.List(e, "tint", 3);
+        const auto factor = [&](int i) { return static_cast<float>(ctx.NumberValue(t[i], 0, 16, "\"tint\"")); };
+        Tint(img, factor(0), factor(1), factor(2));
     }
 }

@@ -10,12 +10,14 @@
 class Builder
 {
 public:
-    explicit Builder(nlohmann::json manifest) : manifest_(std::move(manifest)) {}
+    // The manifest, and its file name, which every message names.
+    Builder(nlohmann::json manifest, std::string file) : manifest_(std::move(manifest)), file_(std::move(file)) {}
 
-    // Makes every sprite; false (with messages on stderr) when a source is missing, an id is given twice
-    // or an id of the manifest's catalogue has no picture.
+    // Makes every sprite; false (with messages on stderr naming the entry and the field) when the manifest
+    // breaks a rule, a source cannot be read, an id is given twice or an id of the catalogue has no picture.
     bool Build(GfxWriter& out, unsigned threads);
 
 private:
     nlohmann::json manifest_;
+    std::string file_;
 };

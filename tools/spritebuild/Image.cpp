@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <png.h>
+#include <stdexcept>
+#include <string>
 
 Rgba Rgba::Hex(uint32_t rgb, float alpha)
 {
@@ -24,8 +26,22 @@ Rgba Mix(Rgba x, Rgba y, float t)
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
 
+namespace {
+
+// The pixel count of a picture that may be made; throws for any other.
+size_t PixelCount(int width, int height)
+{
+    if (width < 0 || height < 0 || int64_t{width} * height > cMaxImagePixels) {
+        throw std::runtime_error("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                                 " pixels cannot be made");
+    }
+    return static_cast<size_t>(width) * static_cast<size_t>(height);
+}
+
+} // namespace
+
 Image::Image(int width, int height, Rgba fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill)
+    : width_(width), height_(height), pixels_(PixelCount(width, height), fill)
 {
 }
 
@@ -59,6 +75,13 @@ namespace {
 // Finishes a read started on `png`: decodes to straight RGBA and premultiplies.
 bool FinishRead(png_image& png, Image& out, const std::string& name)
 {
+    // The header's size is checked before anything that large is allocated.
+    if (uint64_t{png.width} * png.height > uint64_t(cMaxImagePixels)) {
+        std::fprintf(stderr, "gfxbuild: %s is a picture of %u x %u pixels, too large to work on\n", name.c_str(),
+                     png.width, png.height);
+        png_image_free(&png);
+        return false;
+    }
     png.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
@@ -79,18 +102,7 @@ bool FinishRead(png_image& png, Image& out, const std::string& name)
 
 } // namespace
 
-bool Image::LoadPng(const std::string& path)
-{
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        std::fprintf(stderr, "gfxbuild: cannot read %s: %s\n", path.c_str(), png.message);
-        return false;
-    }
-    return FinishRead(png, *this, path);
-}
-
-bool Image::LoadPngFromMemory(const std::vector<uint8_t>& bytes, const std::string& name)
+bool Image::LoadPng(const std::vector<uint8_t>& bytes, const std::string& name)
 {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -198,6 +210,9 @@ Image Image::Resized(int w, int h) const
 {
     if (w == width_ && h == height_) {
         return *this;
+    }
+    if (Empty() || w == 0 || h == 0) {
+        return Image(w, h); // nothing to sample, or nowhere to put it
     }
     const std::vector<Taps> tx = MakeTaps(width_, w);
     const std::vector<Taps> ty = MakeTaps(height_, h);

@@ -18,10 +18,14 @@ struct Rgba
 Rgba Over(Rgba top, Rgba under);
 Rgba Mix(Rgba x, Rgba y, float t);
 
+// The largest picture the builder works on, a source or a sprite: 16 Mpx, 256 MiB of working pixels.
+inline constexpr int64_t cMaxImagePixels = int64_t{1} << 24;
+
 class Image
 {
 public:
     Image() = default;
+    // Throws when a side is negative or the picture would exceed cMaxImagePixels.
     Image(int width, int height, Rgba fill = {});
 
     int Width() const { return width_; }
@@ -34,14 +38,13 @@ public:
     Rgba Sample(float x, float y) const; // bilinear, clamped at the edges
     void Blend(int x, int y, Rgba c);    // c over the pixel, ignored outside
 
-    // Reads a PNG (any colour type) through libpng; false with a message on stderr when it fails.
-    bool LoadPng(const std::string& path);
-    // Decodes a PNG held in memory; `name` is for the message.
-    bool LoadPngFromMemory(const std::vector<uint8_t>& bytes, const std::string& name);
+    // Decodes a PNG (any colour type) held in memory through libpng; false with a message on stderr, naming it
+    // by `name`, when it cannot be decoded or is larger than cMaxImagePixels.
+    bool LoadPng(const std::vector<uint8_t>& bytes, const std::string& name);
     bool SavePng(const std::string& path) const;
 
     Image Crop(int x, int y, int w, int h) const;
-    Image Resized(int w, int h) const; // Lanczos-3, premultiplied, band-limited when reducing
+    Image Resized(int w, int h) const; // Lanczos-3, premultiplied, band-limited when reducing; empty stays clear
     Image Mirrored() const;
     Image Rotated90() const;                                    // clockwise
     void Draw(const Image& src, int x, int y, float alpha = 1); // src over this

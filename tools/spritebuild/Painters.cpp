@@ -3,26 +3,56 @@
 #include "tools/spritebuild/Painters.h"
 
 #include "tools/spritebuild/Glyphs.h"
+#include "tools/spritebuild/ManifestFields.h"
 #include "tools/spritebuild/Paint.h"
 #include "tools/spritebuild/Terrain.h"
 
+#include <climits>
 #include <cmath>
-#include <stdexcept>
 
 using nlohmann::json;
 
 namespace {
 
+// The entry's checked parameters.
 struct Args
 {
+    const ContentContext& ctx;
     const json& e;
     const Palette& pal;
 
-    int W() const { return e.at("size").at(0); }
-    int H() const { return e.at("size").at(1); }
-    Rgba Colour(const char* key, const char* fallback) const { return pal.Colour(e.value(key, std::string(fallback))); }
-    std::string Str(const char* key, const char* fallback = "") const { return e.value(key, std::string(fallback)); }
-    int Int(const char* key, int fallback = 0) const { return e.value(key, fallback); }
+    int W() const { return Dimensions(ctx, e, "size").first; }
+    int H() const { return Dimensions(ctx, e, "size").second; }
+    Rgba Colour(const char* key, const char* fallback, float alpha = 1) const
+    {
+        return ColourAt(ctx, pal, e, key, fallback, alpha);
+    }
+    std::string Str(const char* key, const char* fallback = "") const { return ctx.StringOr(e, key, fallback); }
+    int Int(const char* key, int low, int high, int fallback) const
+    {
+        return static_cast<int>(ctx.IntOr(e, key, low, high, fallback));
+    }
+    float Number(const char* key, float low, float high, float fallback) const
+    {
+        return static_cast<float>(ctx.NumberOr(e, key, low, high, fallback));
+    }
+    bool Flag(const char* key) const { return ctx.BoolOr(e, key, false); }
+    // A picture inside the painted one, which the "size" must leave room for.
+    Image Inner(int w, int h) const
+    {
+        if (w < 1 || h < 1) {
+            ctx.Fail("\"size\" is too small for this picture");
+        }
+        return Image(w, h);
+    }
+    // Draws the symbol the key names.
+    void Glyph(Image& into, const char* key, Rgba colour, Rgba shade) const
+    {
+        const std::string name = ctx.String(e, key);
+        if (!DrawGlyph(into, name, colour, shade)) {
+            ctx.Fail(std::string("\"") + key + "\" names no glyph: \"" + name + "\"");
+        }
+    }
 };
 
 // A textured fill: stone blocks, woven cloth or plain grain, lit from the top.
@@ -31,8 +61,8 @@ Image Tile(const Args& a)
     Image img(a.W(), a.H());
     const Rgba base = a.Colour("colour", "slate");
     const std::string pattern = a.Str("pattern", "grain");
-    const uint32_t seed = static_cast<uint32_t>(a.Int("seed", 1));
-    const float contrast = a.e.value("contrast", 1.0f); // how strongly joints and grain show
+    const uint32_t seed = static_cast<uint32_t>(a.Int("seed", 0, INT32_MAX, 1));
+    const float contrast = a.Number("contrast", 0, 4, 1); // how strongly joints and grain show
     for (int y = 0; y < img.Height(); ++y) {
         for (int x = 0; x < img.Width(); ++x) {
             float k =
@@ -78,7 +108,7 @@ Image Frame(const Args& a)
     const Rgba metal = a.Colour("metal", "bronze");
     const Rgba inlay = a.Colour("colour", "neutral");
     if (part == "h" || part == "v") {
-        const int len = a.Int("length", 16);
+        const int len = a.Int("length", 1, cMaxSpriteSide, 16);
         Image img = part == "h" ? Image(len, 7) : Image(7, len);
         for (int i = 0; i < len; ++i) {
             MouldingRow(img, i, 7, part == "h", metal, inlay);
@@ -136,18 +166,16 @@ Image Icon(const Args& a)
         GradientRect(img, 1, 1, a.W() - 2, a.H() - 2, a.Colour("plateTop", "slateLight"),
                      a.Colour("plateColour", "slate"));
     }
-    Image glyph(a.W() - 2 * inset, a.H() - 2 * inset);
-    if (!DrawGlyph(glyph, a.Str("glyph"), colour, shade)) {
-        throw std::runtime_error("unknown glyph " + a.Str("glyph"));
-    }
+    Image glyph = a.Inner(a.W() - 2 * inset, a.H() - 2 * inset);
+    a.Glyph(glyph, "glyph", colour, shade);
     if (a.e.contains("badge")) { // a second, smaller symbol in the lower right corner
         const int bw = glyph.Width() / 2 + 1, bh = glyph.Height() / 2 + 1;
         Image badge(bw, bh);
-        DrawGlyph(badge, a.e.at("badge"), a.Colour("badgeColour", "white"), shade);
+        a.Glyph(badge, "badge", a.Colour("badgeColour", "white"), shade);
         glyph.Draw(Outlined(badge, a.Colour("shade", "ink")), glyph.Width() - bw, glyph.Height() - bh);
     }
     img.Draw(plate == "none" ? Outlined(glyph, Shade(shade, 1), 1) : glyph, inset, inset);
-    if (a.e.value("dim", false)) {
+    if (a.Flag("dim")) {
         Tint(img, 0.45f, 0.45f, 0.5f);
     }
     return img;
@@ -158,7 +186,7 @@ Image Flag(const Args& a)
 {
     Image img(a.W(), a.H());
     const Rgba colour = a.Colour("colour", "neutral");
-    const bool left = a.e.value("left", false);
+    const bool left = a.Flag("left");
     const float w = static_cast<float>(a.W()), h = static_cast<float>(a.H());
     const float pole = left ? w - 1.5f : 1.5f;
     StrokeLine(img, {pole, 0.5f}, {pole, h}, 1.4f, a.Colour("pole", "wood"));
@@ -194,8 +222,8 @@ Image Marker(const Args& a)
         StrokeEllipse(img, cx, cy, a.W() / 2.0f - 1.5f, a.H() / 2.0f - 1.5f, 3, Rgba::Opaque(0.05f, 0.05f, 0.05f));
         StrokeEllipse(img, cx, cy, a.W() / 2.0f - 1.5f, a.H() / 2.0f - 1.5f, 1.6f, colour);
         if (a.e.contains("glyph")) {
-            Image g(a.H() - 4, a.H() - 4);
-            DrawGlyph(g, a.e.at("glyph"), colour, a.pal.Colour("ink"));
+            Image g = a.Inner(a.H() - 4, a.H() - 4);
+            a.Glyph(g, "glyph", colour, a.pal.Colour("ink"));
             img.Draw(Outlined(g, a.pal.Colour("ink")), (a.W() - g.Width()) / 2, 2);
         }
     }
@@ -266,7 +294,7 @@ Image Cursor(const Args& a)
     Image img(a.W(), a.H());
     const Rgba colour = a.Colour("colour", "gold");
     if (a.e.contains("angle")) {
-        const float angle = a.e.at("angle").get<float>() * static_cast<float>(M_PI) / 180.0f;
+        const float angle = a.Number("angle", -360, 360, 0) * static_cast<float>(M_PI) / 180.0f;
         const float cx = a.W() / 2.0f, cy = a.H() / 2.0f, r = std::min(a.W(), a.H()) / 2.0f - 1;
         auto rot = [&](float x, float y) {
             return Vec2{cx + (x * std::cos(angle) - y * std::sin(angle)) * r,
@@ -279,8 +307,8 @@ Image Cursor(const Args& a)
         img.Draw(Outlined(shape, a.pal.Colour("ink")), 0, 0);
         return img;
     }
-    Image g(a.W() - 2, a.H() - 2);
-    DrawGlyph(g, a.Str("glyph"), colour, a.pal.Colour("ink"));
+    Image g = a.Inner(a.W() - 2, a.H() - 2);
+    a.Glyph(g, "glyph", colour, a.pal.Colour("ink"));
     img.Draw(Outlined(g, a.pal.Colour("ink")), 1, 1);
     return img;
 }
@@ -291,12 +319,11 @@ Image Plate(const Args& a)
     Image img(a.W(), a.H());
     FillRoundRect(img, 0, 0, static_cast<float>(a.W()), static_cast<float>(a.H()), 3, a.Colour("edge", "ink"));
     GradientRect(img, 1, 1, a.W() - 2, a.H() - 2, a.Colour("top", "slateLight"), a.Colour("bottom", "slate"));
-    Bevel(img, 1, 1, a.W() - 2, a.H() - 2, a.pal.Colour(a.Str("light", "bronzeLight"), 0.7f),
-          a.pal.Colour(a.Str("dark", "ink"), 0.7f));
+    Bevel(img, 1, 1, a.W() - 2, a.H() - 2, a.Colour("light", "bronzeLight", 0.7f), a.Colour("dark", "ink", 0.7f));
     if (a.e.contains("glyph")) {
         const int s = std::min(a.W(), a.H()) - 6;
-        Image g(s, s);
-        DrawGlyph(g, a.e.at("glyph"), a.Colour("colour", "bronze"), a.pal.Colour("ink"));
+        Image g = a.Inner(s, s);
+        a.Glyph(g, "glyph", a.Colour("colour", "bronze"), a.pal.Colour("ink"));
         img.Draw(g, (a.W() - s) / 2, (a.H() - s) / 2);
     }
     return img;
@@ -330,9 +357,13 @@ Image Moat(const Args& a)
 // Masonry of the siege: walls, towers, turrets and the gate, intact (0), damaged (1) or destroyed (2).
 Image Masonry(const Args& a)
 {
+    // The battlements and cracks are drawn in rows down to 16 pixels from the top.
+    if (a.H() < 16) {
+        a.ctx.Fail("\"size\" height must be at least 16 for masonry");
+    }
     Image img(a.W(), a.H());
     const std::string kind = a.Str("kind");
-    const int state = a.Int("state");
+    const int state = a.Int("state", 0, 2, 0);
     const Rgba stone = a.pal.Colour("stone"), dark = a.pal.Colour("stoneDark"), ink = a.pal.Colour("ink");
     const int w = a.W(), h = a.H();
     if (kind == "gate") {
@@ -400,10 +431,10 @@ Image Masonry(const Args& a)
 
 } // namespace
 
-Image Paint(const json& entry, const Palette& palette)
+Image Paint(const ContentContext& ctx, const json& entry, const Palette& palette)
 {
-    const Args a{entry, palette};
-    const std::string what = entry.at("draw");
+    const Args a{ctx, entry, palette};
+    const std::string what = ctx.String(entry, "draw");
     if (what == "tile")
         return Tile(a);
     if (what == "frame")
@@ -430,5 +461,5 @@ Image Paint(const json& entry, const Palette& palette)
         return Moat(a);
     if (what == "masonry")
         return Masonry(a);
-    throw std::runtime_error("unknown painter " + what);
+    ctx.Fail("\"draw\" names no painter: \"" + what + "\"");
 }

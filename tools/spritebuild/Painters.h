@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-// Draws the picture that a manifest entry's "draw" names, with the entry's parameters; throws on an unknown
-// painter or a missing parameter.
-Image Paint(const nlohmann::json& entry, const Palette& palette);
+class ContentContext;
+
+// Draws the picture that a manifest entry's "draw" names, with the entry's parameters; throws ContentError,
+// named by ctx, on an unknown painter or a missing or bad parameter.
+Image Paint(const ContentContext& ctx, const nlohmann::json& entry, const Palette& palette);

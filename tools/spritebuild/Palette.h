@@ -8,7 +8,10 @@
 #include <array>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+
+class ContentContext;
 
 struct Palette
 {
@@ -17,10 +20,14 @@ struct Palette
     std::map<std::string, TeamColour> teams; // named team colours for unit art
     std::map<std::string, uint32_t> colours; // named interface colours
 
-    static Palette FromJson(const nlohmann::json& j);
-    // A named interface colour, a player ("player0".."player5", "neutral") or a hex string "#rrggbb".
+    // The manifest's "palette"; throws ContentError naming the field at fault.
+    static Palette FromJson(const nlohmann::json& j, const ContentContext& ctx);
+    // A named interface colour, a player ("player0".."player5", "neutral") or a hex string "#rrggbb"; none
+    // when the name is none of those.
+    std::optional<Rgba> Find(const std::string& name, float alpha = 1) const;
+    const TeamColour* FindTeam(const std::string& name) const;
+    // The same, throwing when there is none: for the colours the painters take by name.
     Rgba Colour(const std::string& name, float alpha = 1) const;
-    const TeamColour& Team(const std::string& name) const;
     // Player k's colour, k = -1 for neutral.
     const TeamColour& Player(int k) const { return k < 0 ? neutral : players[static_cast<size_t>(k)]; }
 };

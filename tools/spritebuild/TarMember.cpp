@@ -2,8 +2,9 @@
 // A minimal reader of ustar and GNU tar headers: name, size and type of each member, then its data.
 #include "tools/spritebuild/TarMember.h"
 
+#include "tools/support/ContentFiles.h"
+
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -22,26 +23,25 @@ uint64_t Octal(const char* field, size_t n)
 
 bool ReadTarMember(const std::string& archive, const std::string& member, std::vector<uint8_t>& out)
 {
-    std::ifstream in(archive, std::ios::binary | std::ios::ate);
-    const std::streamoff archiveSize = in.tellg();
-    in.seekg(0);
-    char header[cBlock];
-    while (in.read(header, cBlock)) {
+    const std::vector<uint8_t> bytes = ReadContentFile(archive);
+    for (size_t at = 0; at + cBlock <= bytes.size();) {
+        const char* header = reinterpret_cast<const char*>(bytes.data() + at);
         if (header[0] == 0) {
             return false; // the end-of-archive blocks
         }
         const std::string name(header, strnlen(header, 100));
         const uint64_t size = Octal(header + 124, 12);
         const char type = header[156];
-        const uint64_t padded = (size + cBlock - 1) / cBlock * cBlock;
-        if (size > static_cast<uint64_t>(archiveSize - in.tellg())) {
+        at += cBlock;
+        if (size > bytes.size() - at) {
             return false; // a member larger than the rest of the archive: a broken header
         }
         if ((type == '0' || type == 0) && (name == member || name == "./" + member)) {
-            out.resize(size);
-            return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
+            out.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+            return true;
         }
-        in.seekg(static_cast<std::streamoff>(padded), std::ios::cur);
+        at += (size + cBlock - 1) / cBlock * cBlock;
     }
     return false;
 }

@@ -6,6 +6,6 @@
 #include <string>
 #include <vector>
 
-// The bytes of the regular file `member` in the archive; false when the archive cannot be read or has no such
-// member.
+// The bytes of the regular file `member` in the archive; false when the archive has no such member or a broken
+// header. Throws ContentError when the archive cannot be read.
 bool ReadTarMember(const std::string& archive, const std::string& member, std::vector<uint8_t>& out);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // gfxbuild: makes the sprite file from the manifest. Usage: gfxbuild <manifest.json> <output.gfx>
 #include "tools/spritebuild/Builder.h"
+#include "tools/support/ContentContext.h"
+#include "tools/support/ContentFiles.h"
 
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <thread>
 
 int main(int argc, char** argv)
@@ -12,17 +14,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: gfxbuild <manifest.json> <output.gfx>\n");
         return 2;
     }
-    std::ifstream in(argv[1]);
-    if (!in) {
-        std::fprintf(stderr, "gfxbuild: cannot open %s\n", argv[1]);
+    nlohmann::json manifest;
+    try {
+        manifest = ReadJsonFile(argv[1]);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "gfxbuild: %s\n", e.what());
         return 1;
     }
-    nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false, true);
-    if (manifest.is_discarded()) {
-        std::fprintf(stderr, "gfxbuild: %s is not valid JSON\n", argv[1]);
-        return 1;
-    }
-    Builder builder(std::move(manifest));
+    Builder builder(std::move(manifest), std::filesystem::path(argv[1]).filename().string());
     GfxWriter writer;
     const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     if (!builder.Build(writer, threads) || !writer.Write(argv[2])) {

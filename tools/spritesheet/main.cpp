@@ -4,12 +4,13 @@
 // Each sprite is drawn in its own cell over a checkerboard (so transparency shows), with its id below it;
 // coded sprites with a shadow kind get a small mark (C cast, D drop); a sprite that fails validation gets a red id.
 #include "shell/SpriteFile.h"
+#include "tools/support/ContentContext.h"
+#include "tools/support/ContentFiles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <png.h>
 #include <string>
 #include <vector>
@@ -73,6 +74,17 @@ bool SavePng(const Canvas& c, const char* path)
     return png_image_write_to_file(&png, path, 0, rgb.data(), 0, nullptr) != 0;
 }
 
+// The tallest sheet made: a few thousand sprites at the default scale.
+constexpr int cMaxSheetHeight = 32768;
+
+// A whole decimal number of 32 bits, all of the text.
+bool Number(const char* text, uint32_t& value)
+{
+    const char* end = text + std::strlen(text);
+    const auto [at, error] = std::from_chars(text, end, value);
+    return error == std::errc() && at == end && at != text;
+}
+
 uint32_t Get32(const std::vector<uint8_t>& b, size_t at)
 {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
@@ -87,8 +99,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: gfxsheet <game.gfx> <first id> <last id> <out.png> [scale]\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> file;
+    try {
+        file = ReadContentFile(argv[1]);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "gfxsheet: %s\n", e.what());
+        return 1;
+    }
     if (file.size() < cHeaderSize) {
         std::fprintf(stderr, "gfxsheet: %s is not a sprite file\n", argv[1]);
         return 1;
@@ -103,9 +120,14 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < words.size(); ++i) {
         words[i] = static_cast<uint16_t>(file[cHeaderSize + 2 * i] | (file[cHeaderSize + 2 * i + 1] << 8));
     }
-    const uint32_t first = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 0));
-    const uint32_t last = std::min(static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 0)), count - 1);
-    const int scale = argc > 5 ? std::clamp(std::atoi(argv[5]), 1, 8) : 2;
+    uint32_t first = 0, last = 0, scaleArgument = 2;
+    if (!Number(argv[2], first) || !Number(argv[3], last) ||
+        (argc > 5 && (!Number(argv[5], scaleArgument) || scaleArgument < 1))) {
+        std::fprintf(stderr, "gfxsheet: the ids and the scale must be whole numbers (the scale 1 or more)\n");
+        return 2;
+    }
+    last = std::min(last, count - 1);
+    const int scale = static_cast<int>(std::min<uint32_t>(scaleArgument, 8));
     if (count == 0 || first > last) {
         std::fprintf(stderr, "gfxsheet: empty range\n");
         return 1;
@@ -134,6 +156,11 @@ int main(int argc, char** argv)
         x += c.w + 2;
         rowH = std::max(rowH, c.h);
         cells.push_back(c);
+    }
+    if (y + rowH > cMaxSheetHeight) {
+        std::fprintf(stderr, "gfxsheet: ids %u to %u make a sheet %d pixels high, more than %d; show fewer\n", first,
+                     last, y + rowH, cMaxSheetHeight);
+        return 1;
     }
     Canvas sheet(sheetW, y + rowH);
     for (size_t i = 0; i < cells.size(); ++i) {

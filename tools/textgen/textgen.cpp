@@ -8,9 +8,10 @@
 #include "kdmlib/iFontFormat.h"
 #include "kdmlib/iSafeWriter.h"
 #include "shell/iTextMgr.h"
+#include "tools/support/ContentContext.h"
+#include "tools/support/ContentFiles.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -143,9 +144,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: txtgen <texts.txt> <output.cpp>\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot open\n", argv[1]);
+    std::istringstream in;
+    try {
+        in.str(ReadContentText(argv[1]));
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     std::vector<TextError> errors;

@@ -2,13 +2,13 @@
 # Shared by the test scripts that run a program in a virtual X display and capture its window.
 # Source it, call capture_prepare, then capture_run.
 
-# Makes the work folder $work (removed on exit) and the environment: a user data folder of its own, no
+# Makes the work folder $work (removed on exit) and the environment: user data and runtime folders of its own, no
 # sound, and no leak report for the system's X and D-Bus libraries, which keep memory until exit with
 # stacks the sanitizer cannot walk (leaks of our own are caught by the headless tests).
 capture_prepare() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    export XDG_DATA_HOME="$work/home"
+    export XDG_DATA_HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
     export SDL_AUDIODRIVER=dummy
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }

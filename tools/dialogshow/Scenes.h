@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scenes the tool can show: each control panel and dialog in a typical state, by name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class iGameData;
+class iViewMgr;
+
+namespace show {
+
+class Stage;
+
+// The names, in the order the capture script takes them.
+std::vector<std::string> SceneNames();
+// Builds the scene, scripts its pen events on the stage and runs it until the window closes; false for an
+// unknown name.
+bool RunScene(const std::string& name, iViewMgr& mgr, Stage& stage, iGameData& data);
+
+} // namespace show
