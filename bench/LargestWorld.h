@@ -48,7 +48,7 @@ inline void BuildLargestWorld(iGameWorld& world)
             switch (placed % 5) {
             case 0:
                 world.AddVisitable(
-                    data.GetVisitTemplate(placed % data.VisitTemplateCount() % 26)->CreateInstance(cell).release());
+                    data.GetVisitTemplate(placed % data.VisitTemplateCount() % 26)->CreateInstance(world, cell).release());
                 break;
             case 1: {
                 auto ownable = data.GetOwnTemplate(placed % data.OwnTemplateCount())->CreateInstance(cell);

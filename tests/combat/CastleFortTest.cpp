@@ -21,7 +21,7 @@ protected:
     {
         templates.push_back(std::make_unique<iCastleTemplate>(0, 0, 2 * (size - 1), size, 0));
         auto castle =
-            std::make_unique<iCastle>(*templates.back(), iPoint{4, 4}, u"Harrowgate", false, data, world.Random());
+            std::make_unique<iCastle>(*templates.back(), iPoint{4, 4}, u"Harrowgate", false, world);
         for (int32_t id : built) {
             iBuilding* building = castle->Buildings().Find(id);
             EXPECT_NE(building, nullptr) << id;

@@ -114,7 +114,7 @@ protected:
 
     iCastle& MakeCastle(iPlayer* owner, const iPoint& cell)
     {
-        auto* castle = new iCastle(*data.GetCastleTemplate(0), cell, u"Harrowgate", false, data, world.Random());
+        auto* castle = new iCastle(*data.GetCastleTemplate(0), cell, u"Harrowgate", false, world);
         castle->SetOwner(owner);
         world.AddCastle(castle);
         return *castle;

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iBldDwelling: weekly growth, the description and the state record of a castle's dwelling.
+#include "world/iBldDwelling.h"
+
+#include "shell/iDynBuffer.h"
+#include "shell/iTextMgr.h"
+#include "world/iArmy.h"
+#include "world/iBldGrowthBonus.h"
+#include "world/iCastle.h"
+#include "world/iGameWorld.h"
+
+#include <algorithm>
+
+int32_t AvailableAfterWeek(int32_t available, int32_t growth, int32_t creature, const iWeekInfo& week)
+{
+    const bool ownWeek = week.creature == creature;
+    switch (week.type) {
+    case 1: // plague
+        return available / 2;
+    case 2:
+        return AddCounts(AddCounts(available, growth), ownWeek ? 5 : 0);
+    case 3: {
+        const int32_t grown = AddCounts(available, growth);
+        return ownWeek ? AddCounts(grown, grown) : grown;
+    }
+    default:
+        return AddCounts(available, growth);
+    }
+}
+
+iBldDwelling::iBldDwelling(iCastle& castle, int32_t id)
+    : iTypedObj(castle, id), m_creature(GetDesc().param1), m_available(gCreatureDesc[m_creature].growth)
+{
+}
+
+int32_t iBldDwelling::WeeklyGrowth() const
+{
+    int32_t growth = gCreatureDesc[m_creature].growth;
+    for (const iBuilding* building : m_castle->Buildings()) {
+        const iBldGrowthBonus* bonus = DynamicCast<iBldGrowthBonus>(building);
+        if (bonus && bonus->IsBuilt() && bonus->GetDwelling() == m_id) {
+            growth = AddCounts(growth, bonus->GetExtraGrowth());
+        }
+    }
+    return growth;
+}
+
+iString iBldDwelling::GetDescription() const
+{
+    return iString(GameText(745), GameText(BuildingNameText(m_id)),
+                   GameText(CreatureText(m_creature, iCreatureForm::Plural)));
+}
+
+void iBldDwelling::NewWeek(const iWeekInfo& week)
+{
+    m_available = AvailableAfterWeek(m_available, WeeklyGrowth(), m_creature, week);
+}
+
+bool iBldDwelling::Save(iDynBuffer& stream) const
+{
+    return stream.WriteValue(m_available);
+}
+
+bool iBldDwelling::Load(iDynBuffer& stream, const iRecordContext& context)
+{
+    int32_t available = 0;
+    if (!stream.ReadValue(available) || available < 0) {
+        return false;
+    }
+    m_available = available;
+    return iBuilding::Load(stream, context);
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iShrine: a shrine that teaches one spell of its level to every hero wise enough to learn it.
+#pragma once
+
+#include "world/iVisitable.h"
+
+class iShrine final : public iDerivedObj<iShrine, iVisitable>
+{
+public:
+    iShrine(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell, true)
+    {
+    }
+
+    int32_t GetSpell() const { return m_spell; }
+    const iDynArray<int32_t>& GetPlayers() const { return m_players; }
+
+    // Every visit tells the spell and teaches it when the hero's wisdom allows.
+    void Activate(iHero& hero, bool interactive) override;
+    // The spell's name, once the hero's owner knows it.
+    bool GetInfoText(const iHero* hero, iString& text) const override;
+
+private:
+    bool SaveState(iDynBuffer& stream) const override;
+    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+    void DrawContents(const iRecordContext& context) override;
+
+    int32_t m_spell = -1;
+    iDynArray<int32_t> m_players;
+};
+
+// One spell of the kinds, levels and schools of the packed mask (as PickRandomSpells takes it); -1 when none
+// matches.
+int32_t PickOneSpell(uint32_t& random, uint32_t masks);
