@@ -8,6 +8,7 @@
 #include "world/iBldGrowthBonus.h"
 #include "world/iCastle.h"
 #include "world/iGameWorld.h"
+#include "world/iPlayer.h"
 
 #include <algorithm>
 
@@ -43,6 +44,27 @@ int32_t iBldDwelling::WeeklyGrowth() const
         }
     }
     return growth;
+}
+
+int32_t iBldDwelling::Affordable() const
+{
+    const iPlayer* owner = m_castle->GetOwnerPlayer();
+    return owner ? std::min(m_available, iResourceSet::TimesAffordable(owner->Resources(), gCreatureDesc[m_creature].cost))
+                 : 0;
+}
+
+bool iBldDwelling::Recruit(iArmy& army, int32_t count)
+{
+    if (!IsBuilt() || count <= 0 || count > Affordable() || !army.AddCreatures(m_creature, count)) {
+        return false;
+    }
+    iResourceSet& stock = m_castle->GetOwnerPlayer()->Resources();
+    const iResourceSet& cost = gCreatureDesc[m_creature].cost;
+    for (int32_t res = 0; res < RES_COUNT; ++res) {
+        stock[res] -= count * cost[res];
+    }
+    m_available -= count;
+    return true;
 }
 
 iString iBldDwelling::GetDescription() const

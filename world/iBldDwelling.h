@@ -4,6 +4,8 @@
 
 #include "world/iBuilding.h"
 
+class iArmy;
+
 // The creatures a dwelling has after a week begins (shared by castle and map dwellings): a normal week adds
 // the weekly growth, a plague halves what is there, a week of the creature adds 5 more and a month of the
 // creature doubles the result. Counts saturate.
@@ -21,6 +23,12 @@ public:
     // The creature's weekly growth and the extra growth of the castle's built growth bonus buildings for
     // this dwelling.
     int32_t WeeklyGrowth() const;
+    // How many of the available creatures the owner can pay for.
+    int32_t Affordable() const;
+    // The owner buys count creatures into the army (the garrison or a visiting hero's). Nothing changes and
+    // false comes back when they are not available, the owner cannot pay for them all, or the army has no
+    // room for their type.
+    bool Recruit(iArmy& army, int32_t count);
 
     iString GetDescription() const override;
     bool Save(iDynBuffer& stream) const override;
