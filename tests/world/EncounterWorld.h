@@ -5,12 +5,17 @@
 
 #include "PlayWorld.h"
 
+#include "shell/iDynBuffer.h"
 #include "shell/iTextMgr.h"
 #include "world/iBattleInfo.h"
 #include "world/iCastle.h"
 #include "world/iGameWorld.h"
+#include "world/iRecordContext.h"
+
+#include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,8 +186,8 @@ struct EncounterWorld : playworld::PlayWorld
         return *castle;
     }
 
-    // A visitable construction of kind K on the cell, its template's texts 500 (name), 501 and 502.
-    template <VisitKind K> iVisitable& Visit(iPoint cell, iVisitParams<K> params = {})
+    // A template of kind K: name text 500, first and repeat texts 501 and 502, one avatar on its cell.
+    template <VisitKind K> const iVisitTemplate& VisitTemplate(iVisitParams<K> params = {})
     {
         auto tmpl = std::make_unique<iVisitTemplateOf<K>>(uint16_t(500), uint16_t(data.VisitTemplateCount()),
                                                           uint16_t(501), uint16_t(502));
@@ -191,9 +196,54 @@ struct EncounterWorld : playworld::PlayWorld
         tmpl->AddAvatar(avatar, *data.GetAvatar(avatar), 0, 0);
         const iVisitTemplate& ref = *tmpl;
         data.AddVisitTemplate(std::move(tmpl));
-        iVisitable* visitable = ref.CreateInstance(world, cell).release();
+        return ref;
+    }
+
+    // A visitable construction of kind K on the cell, as its template's factory makes it.
+    template <VisitKind K> iVisitable& Visit(iPoint cell, iVisitParams<K> params = {})
+    {
+        iVisitable* visitable = VisitTemplate<K>(params).CreateInstance(world, cell).release();
         world.AddVisitable(visitable);
         return *visitable;
+    }
+
+    // What the body reader checks a record against and draws from, as the world fills it.
+    iRecordContext Context()
+    {
+        iRecordContext context;
+        context.random = &world.Random();
+        context.width = world.GetWidth();
+        context.height = world.GetHeight();
+        for (const iPlayer& player : world.Players())
+            context.playerMask |= 1u << player.GetId();
+        context.heroCount = data.HeroTemplateCount();
+        context.artifacts = &data.GetArtifacts();
+        context.findPlayer = [this](int32_t id) { return world.FindPlayer(id); };
+        return context;
+    }
+
+    // A construction of kind K read from a map's record (its contents drawn) or, with state, from a saved
+    // game's (the kind's fields written by state).
+    template <VisitKind K>
+    iVisitable& ReadVisit(iPoint cell, iVisitParams<K> params = {}, std::function<void(iDynBuffer&)> state = {})
+    {
+        const uint16_t index = VisitTemplate<K>(params).GetIndex();
+        iDynBuffer out;
+        out.WriteValue(index);
+        out.WritePoint(cell);
+        WriteArmy(out, iArmy());
+        out.WriteString(iString());
+        out.WriteValue(uint16_t{0});
+        out.WriteValue(static_cast<uint8_t>(state ? 1 : 0));
+        if (state)
+            state(out);
+        iDynBuffer in;
+        in.Assign(out.GetData(), out.GetSize());
+        std::unique_ptr<iVisitable> visitable = iVisitable::ReadRecord(in, Context(), world);
+        EXPECT_TRUE(visitable);
+        iVisitable* placed = visitable.release();
+        world.AddVisitable(placed);
+        return *placed;
     }
 };
 
