@@ -7,8 +7,8 @@
 #include "world/iArmy.h"
 #include "world/iBldGrowthBonus.h"
 #include "world/iCastle.h"
-#include "world/iGameWorld.h"
 #include "world/iPlayer.h"
+#include "world/iWeekInfo.h"
 
 #include <algorithm>
 
@@ -16,11 +16,11 @@ int32_t AvailableAfterWeek(int32_t available, int32_t growth, int32_t creature, 
 {
     const bool ownWeek = week.creature == creature;
     switch (week.type) {
-    case 1: // plague
+    case WT_PLAGUE:
         return available / 2;
-    case 2:
+    case WT_CREATURE_WEEK:
         return AddCounts(AddCounts(available, growth), ownWeek ? 5 : 0);
-    case 3: {
+    case WT_CREATURE_MONTH: {
         const int32_t grown = AddCounts(available, growth);
         return ownWeek ? AddCounts(grown, grown) : grown;
     }

@@ -4,7 +4,7 @@
 
 #include "world/iBldMageGuild.h"
 #include "world/iCastle.h"
-#include "world/iGameWorld.h"
+#include "world/iWeekInfo.h"
 
 void iBldLibrary::NewWeek(const iWeekInfo& week)
 {
