@@ -7,7 +7,6 @@
 #include "world/SpellTable.h"
 #include "world/iAIPlayer.h"
 #include "world/iBattleInfo.h"
-#include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
 
@@ -133,10 +132,9 @@ bool iMapItemArtifact::Give(iHero& hero, bool interactive)
     const uint16_t id = static_cast<uint16_t>(m_artifact);
     if (interactive) {
         WorldOf(hero).Sink().ShowArtifactFound(id, hero);
-        hero.Artifacts().EquipOrStash(WorldOf(hero).GetData().GetArtifacts(), id);
-    } else {
-        hero.Artifacts().EquipBest(WorldOf(hero).GetData().GetArtifacts(), id);
     }
+    // Worn or stowed as the owner's kind of player places it.
+    hero.ReceiveArtifact(id);
     return true;
 }
 

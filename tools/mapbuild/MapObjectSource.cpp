@@ -372,7 +372,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         // An empty name is drawn from the nation's pool here, so the map names every castle; a castle of
         // random nation draws it when its nation is chosen at load.
         auto castle = std::make_unique<iCastle>(*tmpl, at, GameString(entry, "name"),
-                                                entry.value("starting hero", false), world);
+                                                OptionalFlag(entry, "starting hero", false), world);
         if (entry.contains("owner")) {
             castle->SetOwner(PlayerOf(world, Text(entry, "owner"), what));
         }
@@ -380,7 +380,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
             Fail(what + ": a starting hero needs an owner");
         }
         const bool randomNation = tmpl->GetNation() == NATION_RANDOM;
-        const bool ownersNation = entry.value("owners nation", false);
+        const bool ownersNation = OptionalFlag(entry, "owners nation", false);
         if (ownersNation && (!randomNation || !castle->GetOwnerPlayer())) {
             Fail(what + ": only an owned castle of random nation can take its owner's nation");
         }
