@@ -33,19 +33,12 @@ void iShrine::Activate(iHero& hero, bool interactive)
         // The refusal begins with its own space.
         ShowMessage(hero, Name(), text.Concat(GameText(585)));
     }
-    if (const iPlayer* owner = hero.GetOwner(); owner && m_players.Find(owner->GetId()) < 0) {
-        m_players.PushBack(owner->GetId());
-    }
-    AddVisitor(hero.GetId());
+    Remember(hero);
 }
 
-bool iShrine::GetInfoText(const iHero* hero, iString& text) const
+iString iShrine::TaughtName() const
 {
-    if (!hero || !hero->GetOwner() || m_players.Find(hero->GetOwner()->GetId()) < 0) {
-        return false;
-    }
-    text = GameText(SpellNameText(m_spell));
-    return true;
+    return GameText(SpellNameText(m_spell));
 }
 
 bool iShrine::SaveState(iDynBuffer& stream) const

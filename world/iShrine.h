@@ -2,30 +2,27 @@
 // iShrine: a shrine that teaches one spell of its level to every hero wise enough to learn it.
 #pragma once
 
-#include "world/iVisitable.h"
+#include "world/iVisitTeacher.h"
 
-class iShrine final : public iDerivedObj<iShrine, iVisitable>
+class iShrine final : public iDerivedObj<iShrine, iVisitTeacher>
 {
 public:
-    iShrine(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell, true)
+    iShrine(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell)
     {
     }
 
     int32_t GetSpell() const { return m_spell; }
-    const iDynArray<int32_t>& GetPlayers() const { return m_players; }
 
     // Every visit tells the spell and teaches it when the hero's wisdom allows.
     void Activate(iHero& hero, bool interactive) override;
-    // The spell's name, once the hero's owner knows it.
-    bool GetInfoText(const iHero* hero, iString& text) const override;
 
 private:
+    iString TaughtName() const override;
     bool SaveState(iDynBuffer& stream) const override;
     bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
     void DrawContents(const iRecordContext& context) override;
 
     int32_t m_spell = -1;
-    iDynArray<int32_t> m_players;
 };
 
 // One spell of the kinds, levels and schools of the packed mask (as PickRandomSpells takes it); -1 when none

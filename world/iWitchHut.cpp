@@ -34,19 +34,12 @@ void iWitchHut::Activate(iHero& hero, bool interactive)
     } else if (interactive) {
         ShowMessage(hero, Name(), iString(GameText(588), skillName));
     }
-    if (const iPlayer* owner = hero.GetOwner(); owner && m_players.Find(owner->GetId()) < 0) {
-        m_players.PushBack(owner->GetId());
-    }
-    AddVisitor(hero.GetId());
+    Remember(hero);
 }
 
-bool iWitchHut::GetInfoText(const iHero* hero, iString& text) const
+iString iWitchHut::TaughtName() const
 {
-    if (!hero || !hero->GetOwner() || m_players.Find(hero->GetOwner()->GetId()) < 0) {
-        return false;
-    }
-    text = GameText(SecSkillNameText(m_skill));
-    return true;
+    return GameText(SecSkillNameText(m_skill));
 }
 
 bool iWitchHut::SaveState(iDynBuffer& stream) const

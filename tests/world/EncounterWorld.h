@@ -23,25 +23,16 @@ namespace encounter {
 
 using playworld::cGrass;
 
-// The dialogs a human meets, written down as short lines; questions are answered from a script (yes when
-// it runs out), and battles are won by the attacker when asked to, else only noted.
-struct ScriptedSink : iGameSink
+// The dialogs a human meets, written down as short lines besides what the recording sink notes; questions
+// are answered from a script (yes when it runs out), and battles are won by the attacker when asked to, else
+// only noted.
+struct ScriptedSink : playworld::RecordingSink
 {
-    std::vector<std::string> calls;
     std::deque<bool> answers;
     bool attackerWins = false;
-    int32_t battles = 0;
     int32_t recruitCount = 0; // what the recruit dialog buys
     ChestChoice chest = ChestChoice::Gold;
 
-    void Note(const std::string& call) { calls.push_back(call); }
-    bool Saw(const std::string& call) const
-    {
-        for (const std::string& c : calls)
-            if (c == call)
-                return true;
-        return false;
-    }
     bool SawPrefix(const std::string& prefix) const
     {
         for (const std::string& c : calls)
@@ -118,7 +109,6 @@ struct ScriptedSink : iGameSink
         Note("teleport " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) +
              "," + std::to_string(to.y));
     }
-    void OpenMeeting(iHero&, iHero&) override { Note("meeting"); }
     // The attacker wins outright when asked: the defender's army is gone and both sides take the outcome.
     void StartBattle(iBattleInfo& info) override
     {

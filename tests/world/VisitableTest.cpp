@@ -189,6 +189,25 @@ TEST(Visit, EachKindOnFirstAndRepeatVisitsAndAfterTheWeek)
     }
 }
 
+TEST(Visit, TeachersTellWhatTheyTeachToThePlayersWhoKnow)
+{
+    EncounterWorld w;
+    iVisitable& hut = w.ReadVisit<VK_WITCH_HUT>({6, 6}, {}, [](iDynBuffer& s) {
+        s.WriteValue(uint8_t{5});
+        s.WriteValue(uint8_t{0});
+    });
+    iHero& hero = w.Hero(w.human, {8, 8});
+    iHero& rival = w.Hero(w.computer, {10, 10});
+    iString line;
+    EXPECT_FALSE(hut.GetInfoText(&hero, line));
+    EXPECT_TRUE(hut.Visit(hero, true));
+    ASSERT_TRUE(hut.GetInfoText(&hero, line));
+    EXPECT_EQ(line.ToUtf8(), EncounterWorld::Text(SecSkillNameText(5)));
+    EXPECT_FALSE(hut.GetInfoText(&rival, line));
+    EXPECT_FALSE(hut.GetInfoText(nullptr, line));
+    EXPECT_TRUE(hut.ShowsVisited());
+}
+
 TEST(Visit, OneStablesVisitCountsForAllStablesThatWeek)
 {
     EncounterWorld w;
