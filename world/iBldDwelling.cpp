@@ -49,7 +49,8 @@ int32_t iBldDwelling::WeeklyGrowth() const
 int32_t iBldDwelling::Affordable() const
 {
     const iPlayer* owner = m_castle->GetOwnerPlayer();
-    return owner ? std::min(m_available, iResourceSet::TimesAffordable(owner->Resources(), gCreatureDesc[m_creature].cost))
+    return owner ? std::min(m_available,
+                            iResourceSet::TimesAffordable(owner->Resources(), gCreatureDesc[m_creature].cost))
                  : 0;
 }
 

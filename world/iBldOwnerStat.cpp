@@ -37,10 +37,7 @@ iBldIncome::iBldIncome(iCastle& castle, int32_t id)
 {
 }
 
-iBldLookout::iBldLookout(iCastle& castle, int32_t id)
-    : iTypedObj(castle, id, STAT_TRAVEL_BONUS, cLookoutTravelBonus)
-{
-}
+iBldLookout::iBldLookout(iCastle& castle, int32_t id) : iTypedObj(castle, id, STAT_TRAVEL_BONUS, cLookoutTravelBonus) {}
 
 void iBldLookout::OnBuilt()
 {

@@ -217,4 +217,3 @@ bool iBuildingList::Load(iDynBuffer& stream, const iRecordContext& context)
     }
     return true;
 }
-

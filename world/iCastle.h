@@ -28,8 +28,7 @@ public:
     // The castle of the world and the buildings its nation and size have, none built; an empty name draws one
     // from the nation's pool (a castle of random nation keeps it empty: its nation, and so its pool, is
     // chosen when the map is loaded). Ownerless.
-    iCastle(const iCastleTemplate& tmpl, const iPoint& cell, const iString& name, bool startingHero,
-            iGameWorld& world);
+    iCastle(const iCastleTemplate& tmpl, const iPoint& cell, const iString& name, bool startingHero, iGameWorld& world);
 
     iGameWorld& World() const { return *m_world; }
     const iCastleTemplate& GetTemplate() const { return *m_template; }

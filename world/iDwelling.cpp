@@ -22,7 +22,8 @@ void iDwelling::Activate(iHero& hero, bool interactive)
 {
     if (m_available == 0) {
         if (interactive) {
-            ShowMessage(hero, Name(), iString(GameText(591), GameText(CreatureText(m_creature, iCreatureForm::Plural))));
+            ShowMessage(hero, Name(),
+                        iString(GameText(591), GameText(CreatureText(m_creature, iCreatureForm::Plural))));
         }
         return;
     }

@@ -7,8 +7,7 @@
 class iDwelling final : public iDerivedObj<iDwelling, iVisitable>
 {
 public:
-    iDwelling(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell, int32_t creature,
-              int32_t weeklyGrowth)
+    iDwelling(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell, int32_t creature, int32_t weeklyGrowth)
         : iDerivedObj(world, tmpl, cell, true), m_growth(weeklyGrowth), m_creature(creature)
     {
     }

@@ -7,9 +7,7 @@
 class iGate final : public iDerivedObj<iGate, iVisitable>
 {
 public:
-    iGate(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell, true)
-    {
-    }
+    iGate(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell, true) {}
 
     // Position of the paired gate in the world's gate list, -1 for none.
     int32_t GetTarget() const { return m_target; }

@@ -67,8 +67,8 @@ MonsterReaction iMapMonster::GetReaction(const iHero& hero) const
     const int32_t halfDiplomacy = hero.GetStat(STAT_DIPLOMACY) / 2;
     const int32_t threshold = halfDiplomacy < 96 ? halfDiplomacy + 5 : 100;
     const bool mayFlee = m_disposition != MD_HOSTILE && 2 * strength < heroStrength;
-    const bool mayJoin =
-        m_disposition == MD_COMPLIANT || (m_disposition == MD_NORMAL && strength < heroStrength && m_joinRoll < threshold);
+    const bool mayJoin = m_disposition == MD_COMPLIANT ||
+                         (m_disposition == MD_NORMAL && strength < heroStrength && m_joinRoll < threshold);
     if (mayJoin) {
         return mayFlee ? MR_JOIN_OR_FLEE : MR_JOIN;
     }
@@ -95,7 +95,8 @@ bool iMapMonster::Engage(iHero& hero, bool interactive)
         sink.ShowMessage(iString(), m_message, colour);
     }
     if (mayJoin &&
-        sink.AskQuestion(iString(), iString(GameText(135), GameText(CreatureText(m_stack.type, iCreatureForm::PluralTitle))),
+        sink.AskQuestion(iString(),
+                         iString(GameText(135), GameText(CreatureText(m_stack.type, iCreatureForm::PluralTitle))),
                          colour)) {
         if (!hero.Army().AddCreatures(m_stack.type, m_stack.count)) {
             sink.MakeRoomInArmy(hero, m_stack);

@@ -29,10 +29,10 @@ enum MonsterDisposition : int32_t
 // How a monster meets a hero.
 enum MonsterReaction : int32_t
 {
-    MR_FLEE,          // may flee
-    MR_FIGHT,         // neither joins nor flees
-    MR_JOIN_OR_FLEE,  // may join, else flee
-    MR_JOIN,          // may join
+    MR_FLEE,         // may flee
+    MR_FIGHT,        // neither joins nor flees
+    MR_JOIN_OR_FLEE, // may join, else flee
+    MR_JOIN,         // may join
 };
 
 // A creature type, or a random code resolved with the generator.

@@ -7,8 +7,7 @@
 class iObelisk final : public iDerivedObj<iObelisk, iVisitable>
 {
 public:
-    iObelisk(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell)
-        : iDerivedObj(world, tmpl, cell, false)
+    iObelisk(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell, false)
     {
     }
 

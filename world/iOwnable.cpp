@@ -44,8 +44,8 @@ bool iOwnable::Visit(iHero& hero, bool interactive)
     }
     if (!m_guards.IsEmpty()) {
         constexpr int32_t cListingMode = 1; // counts in words
-        if (interactive &&
-            !world.Sink().AskFightGuards(GameText(m_template->GetNameText()), m_guards, player->GetId(), cListingMode)) {
+        if (interactive && !world.Sink().AskFightGuards(GameText(m_template->GetNameText()), m_guards, player->GetId(),
+                                                        cListingMode)) {
             return false;
         }
         LaunchBattle(iBattleInfo(world, hero, *this));

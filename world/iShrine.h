@@ -7,9 +7,7 @@
 class iShrine final : public iDerivedObj<iShrine, iVisitTeacher>
 {
 public:
-    iShrine(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell)
-    {
-    }
+    iShrine(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell) {}
 
     int32_t GetSpell() const { return m_spell; }
 

@@ -161,8 +161,7 @@ bool iVisitable::SaveRecord(iDynBuffer& stream) const
     return Save(stream);
 }
 
-std::unique_ptr<iVisitable> iVisitable::ReadRecord(iDynBuffer& stream, const iRecordContext& context,
-                                                   iGameWorld& world)
+std::unique_ptr<iVisitable> iVisitable::ReadRecord(iDynBuffer& stream, const iRecordContext& context, iGameWorld& world)
 {
     uint16_t index = 0;
     iPoint cell;

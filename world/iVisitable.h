@@ -70,8 +70,7 @@ public:
     bool SaveRecord(iDynBuffer& stream) const;
     // The record as a map stores it: no visitors and the kind's contents left to be drawn at load (marker 0).
     void SaveMapRecord(iDynBuffer& stream) const;
-    static std::unique_ptr<iVisitable> ReadRecord(iDynBuffer& stream, const iRecordContext& context,
-                                                  iGameWorld& world);
+    static std::unique_ptr<iVisitable> ReadRecord(iDynBuffer& stream, const iRecordContext& context, iGameWorld& world);
 
 protected:
     // The kind's fields; the base kinds have none.

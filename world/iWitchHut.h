@@ -7,10 +7,7 @@
 class iWitchHut final : public iDerivedObj<iWitchHut, iVisitTeacher>
 {
 public:
-    iWitchHut(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell)
-        : iDerivedObj(world, tmpl, cell)
-    {
-    }
+    iWitchHut(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell) {}
 
     int32_t GetSkill() const { return m_skill; }
 

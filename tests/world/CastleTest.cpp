@@ -227,7 +227,9 @@ TEST(MageGuild, AHeroLearnsWhatItsWisdomAllows)
     EncounterWorld w;
     iCastle& castle = w.SizedCastle({4, 4}, &w.human, TOWER, 2);
     BuildAll(castle, {36, 37, 38});
-    const auto guild = [&castle](int32_t level) { return DynamicCast<iBldMageGuild>(castle.Buildings().Find(35 + level)); };
+    const auto guild = [&castle](int32_t level) {
+        return DynamicCast<iBldMageGuild>(castle.Buildings().Find(35 + level));
+    };
     EXPECT_EQ(guild(1)->Spells().GetSize(), 5u);
     EXPECT_EQ(guild(2)->Spells().GetSize(), 4u);
     EXPECT_EQ(guild(3)->Spells().GetSize(), 3u);
@@ -404,8 +406,8 @@ TEST(CastleBuildings, TreasuryAndPondPayTheirOwnerEachWeek)
     EXPECT_LE(pond.GetAmount(), 5);
     EXPECT_EQ(w.human.Resources()[pond.GetResource()], pond.GetAmount());
     ASSERT_TRUE(pond.GetInfoText(line));
-    EXPECT_EQ(line.ToUtf8(), iString(GameText(775), iString(u"#I%04X%d", 1346 + pond.GetResource(), pond.GetAmount()))
-                                 .ToUtf8());
+    EXPECT_EQ(line.ToUtf8(),
+              iString(GameText(775), iString(u"#I%04X%d", 1346 + pond.GetResource(), pond.GetAmount())).ToUtf8());
 
     // Without an owner neither pays anything.
     castle.SetOwner(nullptr);

@@ -106,8 +106,8 @@ struct ScriptedSink : playworld::RecordingSink
     void AddFloatText(const iString& text, const iPoint&) override { Note("float " + text.ToUtf8()); }
     void OnHeroTeleport(iHero&, const iPoint& from, const iPoint& to) override
     {
-        Note("teleport " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) +
-             "," + std::to_string(to.y));
+        Note("teleport " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) + "," +
+             std::to_string(to.y));
     }
     // The attacker wins outright when asked: the defender's army is gone and both sides take the outcome.
     void StartBattle(iBattleInfo& info) override

@@ -29,7 +29,10 @@ TEST(MapEvent, WhatItShowsAndGives)
         bool rewards;
         std::vector<std::string> shown;
     } cases[] = {
-        {"message, then rewards with the text", u"A voice.", u"Gifts.", true,
+        {"message, then rewards with the text",
+         u"A voice.",
+         u"Gifts.",
+         true,
          {"message [] A voice.", "rewards Gifts.: 0/0/300 1/0/50"}},
         {"the text alone", u"", u"Only words.", false, {"message [] Only words."}},
         {"only a message", u"Hello.", u"", false, {"message [] Hello."}},

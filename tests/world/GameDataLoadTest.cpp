@@ -3,12 +3,12 @@
 #include "GameDataBody.h"
 
 #include "kdmlib/iFileI.h"
+#include "world/iCreatureBank.h"
+#include "world/iDwelling.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iOwnable.h"
 #include "world/iVisitTemplate.h"
-#include "world/iCreatureBank.h"
-#include "world/iDwelling.h"
 #include "world/iVisitable.h"
 
 #include <gtest/gtest.h>

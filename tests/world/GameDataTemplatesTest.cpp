@@ -4,12 +4,12 @@
 
 #include "world/GameDataReader.h"
 #include "world/GameTables.h"
+#include "world/iDwelling.h"
 #include "world/iGameData.h"
+#include "world/iGameWorld.h"
 #include "world/iHero.h"
 #include "world/iOwnable.h"
 #include "world/iSpell.h"
-#include "world/iDwelling.h"
-#include "world/iGameWorld.h"
 #include "world/iVisitable.h"
 
 #include <gtest/gtest.h>

@@ -401,8 +401,7 @@ TEST(GameWorldFile, CastlesRoundTripWithTheirOwnersAndTheHeroesInside)
     owned->Garrison().SetStack(1, 2, 30);
     world.AddCastle(owned);
     // As a map's castles are once read: the ownerless one draws its garrison.
-    auto* ownerless =
-        new iCastle(*BuiltGameData().GetCastleTemplate(7), {9, 4}, u"", false, world);
+    auto* ownerless = new iCastle(*BuiltGameData().GetCastleTemplate(7), {9, 4}, u"", false, world);
     ownerless->Init(world.Random());
     ASSERT_FALSE(ownerless->Garrison().IsEmpty());
     world.AddCastle(ownerless);
@@ -480,8 +479,7 @@ TEST(GameWorldFile, AnEmptyOwnerlessCastleStaysEmptyInASavedGame)
     iGameWorld world(BuiltGameData());
     world.SetClock(FixedClock());
     ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
-    world.AddCastle(
-        new iCastle(*BuiltGameData().GetCastleTemplate(0), {5, 5}, u"Empty", false, world));
+    world.AddCastle(new iCastle(*BuiltGameData().GetCastleTemplate(0), {5, 5}, u"Empty", false, world));
     const std::vector<uint8_t> first = Saved(world);
     iGameWorld reloaded(BuiltGameData());
     reloaded.SetClock(FixedClock());

@@ -43,8 +43,7 @@ TEST(MapItem, EachKindGivesWhatItHolds)
     } cases[] = {
         {"a heap of gold", [](const iPoint& at) { return new iMapItemResource(at, RES_GOLD, 750); },
          [](EncounterWorld& w, iHero&) { return int64_t{w.human.Resources()[RES_GOLD]}; }, 750, "float +750#I0542"},
-        {"a mana crystal, above the maximum",
-         [](const iPoint& at) { return new iMapItemManaCrystal(at, 12); },
+        {"a mana crystal, above the maximum", [](const iPoint& at) { return new iMapItemManaCrystal(at, 12); },
          [](EncounterWorld&, iHero& h) { return int64_t{h.GetSpellPoints()}; }, 12, "float +12#I0058"},
         {"a campfire", [](const iPoint& at) { return new iMapItemCampfire(at, RES_CRYSTAL, 4, 400); },
          [](EncounterWorld& w, iHero&) {
@@ -110,9 +109,9 @@ TEST(MapItem, GuardsComeAfterTheMessageAndAreFoughtForTheItem)
 
     w.script.answers = {false};
     EXPECT_FALSE(chest.Activate(hero, true, true));
-    EXPECT_TRUE(w.script.calls == (std::vector<std::string>{
-                                      "message [] Something glitters.",
-                                      "guards " + EncounterWorld::Text(462) + " colour -1 mode 2"}));
+    EXPECT_TRUE(w.script.calls ==
+                (std::vector<std::string>{"message [] Something glitters.",
+                                          "guards " + EncounterWorld::Text(462) + " colour -1 mode 2"}));
     EXPECT_EQ(w.world.MapItems().GetCount(), 1);
 
     w.script.calls.clear();

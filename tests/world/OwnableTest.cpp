@@ -43,9 +43,8 @@ TEST(Ownable, CaptureMovesTheIncomeAtOnce)
     EXPECT_EQ(w.human.Stats()[cOreIncome], 2);
     EXPECT_TRUE(w.computer.Ownables().IsEmpty());
     EXPECT_EQ(w.human.Ownables().First(), &mine);
-    EXPECT_TRUE(w.script.calls == (std::vector<std::string>{
-                                      "sound 4", "picture 1380 [" + EncounterWorld::Text(600) + "] " +
-                                                     EncounterWorld::Text(601)}));
+    EXPECT_TRUE(w.script.calls == (std::vector<std::string>{"sound 4", "picture 1380 [" + EncounterWorld::Text(600) +
+                                                                           "] " + EncounterWorld::Text(601)}));
 
     // A day later the income is the new owner's.
     w.human.NewDay();

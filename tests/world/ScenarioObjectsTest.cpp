@@ -154,8 +154,8 @@ TEST(Scenarios, GatesLeadToTheirPairUnlessTheOtherEndIsTaken)
     script.calls.clear();
     EXPECT_TRUE(exit->Visit(hero, true));
     EXPECT_EQ(hero.GetPos(), exit->GetPos());
-    EXPECT_EQ(script.calls.back(), "message [" + encounter::EncounterWorld::Text(525) + "] " +
-                                       encounter::EncounterWorld::Text(597));
+    EXPECT_EQ(script.calls.back(),
+              "message [" + encounter::EncounterWorld::Text(525) + "] " + encounter::EncounterWorld::Text(597));
 
     // A hero on the other end of a two-way gate is met or attacked there instead.
     world.MoveHero(hero.GetPos(), north->GetPos());

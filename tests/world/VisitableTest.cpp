@@ -109,39 +109,60 @@ TEST(Visit, EachKindOnFirstAndRepeatVisitsAndAfterTheWeek)
     const uint16_t spell = SpellOfLevel(0);
     const KindCase cases[] = {
         {"plain: the hero becomes a visitor",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_PLAIN>({6, 6}); },
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_PLAIN>({6, 6});
+         },
          [](const iHero& h) { return int64_t{IsVisitedByIt(h)}; }, 1, 0, 1, 0, cRepeat},
         {"stables: travel points until the week ends",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_TRAVEL_BONUS>({6, 6}, {30}); },
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_TRAVEL_BONUS>({6, 6}, {30});
+         },
          [](const iHero& h) { return int64_t{h.GetTravelPoints()}; }, 30, 0, 30, 30, cRepeat},
         {"experience once per hero",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_EXPERIENCE>({6, 6}); },
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_EXPERIENCE>({6, 6});
+         },
          [](const iHero& h) { return int64_t{h.GetExperience()}; }, 1000, 0, 1000, 0, cRepeat},
         {"a spring refills twice the spell points once a week",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_SPELL_POINTS>({6, 6}, {2}); },
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_SPELL_POINTS>({6, 6}, {2});
+         },
          [](const iHero& h) { return int64_t{h.GetSpellPoints()}; }, 20, 0, 20, 20, cRepeat},
         {"morale and luck until the next battle",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_MORALE_LUCK>({6, 6}, {1, 2}); },
-         [](const iHero& h) { return int64_t{h.GetStat(STAT_MORALE)} + h.GetStat(STAT_LUCK); }, 3, 0, 3, 0,
-         cRepeat},
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_MORALE_LUCK>({6, 6}, {1, 2});
+         },
+         [](const iHero& h) { return int64_t{h.GetStat(STAT_MORALE)} + h.GetStat(STAT_LUCK); }, 3, 0, 3, 0, cRepeat},
         {"primary skills once per hero",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_PRIMARY_SKILLS>({6, 6}, {{1, 0, 0, 2}}); },
-         [](const iHero& h) { return int64_t{h.GetBaseStats()[STAT_ATTACK]} + h.GetBaseStats()[STAT_KNOWLEDGE]; }, 3,
-         0, 3, 0, cRepeat},
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_PRIMARY_SKILLS>({6, 6}, {{1, 0, 0, 2}});
+         },
+         [](const iHero& h) { return int64_t{h.GetBaseStats()[STAT_ATTACK]} + h.GetBaseStats()[STAT_KNOWLEDGE]; }, 3, 0,
+         3, 0, cRepeat},
         {"an obelisk once per player",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_OBELISK>({6, 6}); },
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_OBELISK>({6, 6});
+         },
          [](const iHero& h) { return int64_t{h.GetOwner()->GetObelisksVisited()}; }, 1, 0, 0, 0, cRepeat},
         {"a sign: its texts are the visit",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_SIGN>({6, 6}); },
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_SIGN>({6, 6});
+         },
          [](const iHero& h) { return int64_t{IsVisitedByIt(h)}; }, 1, 0, 1, 0, cRepeat},
         {"a keymaster gives the owner its key",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_KEYMASTER>({6, 6}, {2}); },
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_KEYMASTER>({6, 6}, {2});
+         },
          [](const iHero& h) { return int64_t{h.GetOwner()->GetKeyMask()}; }, 4, 0, 0, 0, cRepeat},
         {"the tree lifts each hero one level",
-         [](EncounterWorld& w) -> iVisitable& { return w.Visit<VK_NEXT_LEVEL>({6, 6}); },
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.Visit<VK_NEXT_LEVEL>({6, 6});
+         },
          [](const iHero& h) { return int64_t{h.GetLevel()}; }, 1, 0, 1, 0, cRepeat},
         {"a mill gives its resources once a week",
-         [](EncounterWorld& w) -> iVisitable& { return w.ReadVisit<VK_MILL>({6, 6}); },
+         [](EncounterWorld& w) -> iVisitable& {
+             return w.ReadVisit<VK_MILL>({6, 6});
+         },
          [](const iHero& h) { return OwnerResources(h); }, -1, 0, 0, -1, cRepeat},
         {"a witch hut teaches its skill once per hero",
          [](EncounterWorld& w) -> iVisitable& {
@@ -319,8 +340,7 @@ TEST(CreatureBank, TheFirstWinnerTakesTheRewards)
     w.script.calls.clear();
     iHero& late = w.Hero(w.human, {9, 9});
     EXPECT_TRUE(bank.Visit(late, true));
-    EXPECT_EQ(w.script.calls.back(),
-              "message " + cName + iString(GameText(592), GameText(500)).ToUtf8()); // deserted
+    EXPECT_EQ(w.script.calls.back(), "message " + cName + iString(GameText(592), GameText(500)).ToUtf8()); // deserted
     EXPECT_EQ(w.human.Resources()[RES_GOLD], 2000);
 }
 
