@@ -175,4 +175,23 @@ TEST(Scenarios, GatesLeadToTheirPairUnlessTheOtherEndIsTaken)
     world.SetSink(nullptr);
 }
 
+// A world that loads one game after another hands the first game's tavern heroes back before the pool is
+// made anew, so the next game's saved pool names every hero once and loads again.
+TEST(Scenarios, ALoadOverAGameLeavesEveryHeroOnceInThePool)
+{
+    iGameWorld world(BuiltGameData());
+    ASSERT_TRUE(StartScenario(world, "four_banners.twm"));
+    ASSERT_NE(world.FindPlayer(0)->GetTavernHero(), nullptr);
+    ASSERT_TRUE(StartScenario(world, "ford_of_tarn.twm"));
+    std::set<uint16_t> ids;
+    for (const iHero* hero : BuiltGameData().GetHeroPool())
+        EXPECT_TRUE(ids.insert(hero->GetId()).second) << hero->GetId();
+    const std::vector<uint8_t> saved = Saved(world);
+    iGameWorld reloaded(BuiltGameData());
+    reloaded.SetClock(ClockWithTick(99));
+    iDynBuffer image;
+    image.Assign(saved.data(), uint32_t(saved.size()));
+    EXPECT_TRUE(LoadWorldImage(reloaded, image, false));
+}
+
 } // namespace
