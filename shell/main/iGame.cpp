@@ -122,13 +122,16 @@ void iGame::DeleteViews()
 
 // Games.
 
-void iGame::ReportLoadError(MapError error)
+void iGame::ReportLoadError(const iString& path, MapError error)
 {
-    if (m_viewMgr) {
-        iMessageDlg(m_viewMgr, iString(u"ERROR!"), iString::FromUtf8(MapErrorText(error)), -1, style::Title,
-                    style::Text)
-            .DoModal();
+    if (!m_viewMgr) {
+        return;
     }
+    const std::u16string_view view = path.View();
+    const size_t slash = view.rfind(u'/');
+    const iString name = slash == std::u16string_view::npos ? path : path.Mid(uint32_t(slash + 1), path.Length());
+    const iString text = name.Concat(u": ").Concat(iString::FromUtf8(MapErrorText(error)));
+    iMessageDlg(m_viewMgr, iString(u"ERROR!"), text, -1, style::Title, style::Text).DoModal();
 }
 
 bool iGame::StartGame(const iMapInfo& info, bool newGame)
@@ -137,11 +140,11 @@ bool iGame::StartGame(const iMapInfo& info, bool newGame)
     iDynBuffer image;
     iMapInfo header;
     if (!ReadMapImage(info.path, image)) {
-        ReportLoadError(MapError::Open);
+        ReportLoadError(info.path, MapError::Open);
         return false;
     }
     if (const MapError error = header.Read(image); error != MapError::None) {
-        ReportLoadError(error);
+        ReportLoadError(info.path, error);
         return false;
     }
     SwitchView(GV_ADVENTURE);
@@ -150,7 +153,7 @@ bool iGame::StartGame(const iMapInfo& info, bool newGame)
         const MapError error = m_world.GetLoadError();
         EndGame(false);
         SwitchView(GV_MAIN_MENU);
-        ReportLoadError(error);
+        ReportLoadError(info.path, error);
         return false;
     }
     m_world.BuildPassMap();

@@ -118,8 +118,8 @@ private:
     bool IsActive(const iHero& hero) const;
     void UpdateWalkSound(const iPathStep& step);
     void StopWalkSound();
-    // Shows the message of a game that failed to load.
-    void ReportLoadError(MapError error);
+    // Shows which file failed to load and why.
+    void ReportLoadError(const iString& path, MapError error);
     void ResumeLastGame();
 
     iGXApp& m_app;
