@@ -294,10 +294,12 @@ void iGame::ReturnFromView(int32_t id)
 
 void iGame::Process(int32_t elapsed)
 {
-    if (m_viewMgr && !m_viewMgr->HasModal()) {
+    // Views and the game end only between dialogs: the code of a rule that opened one is still running.
+    const bool betweenDialogs = m_viewMgr && !m_viewMgr->HasModal();
+    if (betweenDialogs) {
         DeleteRetired();
     }
-    if (m_mainMenuRequest) {
+    if (m_mainMenuRequest && betweenDialogs) {
         m_mainMenuRequest = 0;
         EndGame(true);
         return;

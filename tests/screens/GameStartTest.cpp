@@ -3,6 +3,7 @@
 // the last exit, and the keys the game object takes itself.
 #include "GameFixture.h"
 
+#include "dialogs/TextStyles.h"
 #include "dialogs/iMessageDlg.h"
 #include "kdmlib/iFolders.h"
 #include "screens/iAdvScreen.h"
@@ -140,12 +141,18 @@ TEST_F(GameStartTest, TheScreenshotKeyWritesTheScreenOnlyOnceAKeyIsAssigned)
     gSettings.SetKey(iSettings::MakeScreenshot, iSettings::cNoKey);
 }
 
-TEST_F(GameStartTest, TheMainMenuRequestEndsTheGameAtTheNextPass)
+TEST_F(GameStartTest, TheMainMenuRequestEndsTheGameAtTheNextPassWithoutADialog)
 {
     InitToMenu();
     ASSERT_TRUE(game.StartGame(Scenario("ford_of_tarn.twm"), true));
     game.RequestMainMenu();
     EXPECT_EQ(game.GetCurrentView(), GV_ADVENTURE);
+    // Not while a dialog is open: the rule that opened it still runs on the game.
+    iMessageDlg dialog(&mgr, iString(), u"open", -1, style::Title, style::Text);
+    mgr.PushModal(&dialog);
+    game.Process(0);
+    EXPECT_EQ(game.GetCurrentView(), GV_ADVENTURE);
+    mgr.PopModal();
     Script({TapOn(iMainMenuDlg::CMD_QUIT)}); // the menu that follows
     game.Process(0);
     EXPECT_EQ(game.GetCurrentView(), GV_MAIN_MENU);
