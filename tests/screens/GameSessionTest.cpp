@@ -135,6 +135,15 @@ TEST(GameSession, ANewGameFromTheMenuIsPlayedSavedAndResumed)
         s.Wait(600);
         s.Then([&] { s.TapCell(cSawmill); }); // and the walk
         s.Wait(8000);
+        for (int i = 0; i < 3; ++i) {
+            // What the hero met on the way says so in a message: Ok closes it.
+            s.Then([&] {
+                if (s.viewMgr->TopModal()) {
+                    s.TapButton(DRC_OK);
+                }
+            });
+            s.Wait(100);
+        }
         s.Then([&] {
             const iPlayer* human = s.game.World().GetCurPlayer();
             iHero* hero = human->GetCurHero();
