@@ -10,6 +10,8 @@
 #include "kdmlib/iViewMgr.h"
 #include "platform/DebugOutput.h"
 #include "screens/iAdvScreen.h"
+#include "screens/iCombatView.h"
+#include "screens/iInteractiveBattle.h"
 #include "screens/iMainMenuView.h"
 #include "shell/iDynBuffer.h"
 #include "shell/iSettings.h"
@@ -170,6 +172,7 @@ void iGame::EndGame(bool showMenu)
     }
     StopWalkSound();
     m_ambient.Reset();
+    AbandonBattle();
     m_world.Clear();
     m_data.ReleaseHeroPool();
     if (showMenu) {
@@ -206,6 +209,9 @@ iView* iGame::MakeView(int32_t view, int32_t previous)
         return new iMainMenuView(m_viewMgr);
     case GV_ADVENTURE:
         return m_mapScreen ? m_mapScreen : (m_mapScreen = new iAdvScreen(m_viewMgr));
+    case GV_COMBAT:
+        // Only for the battle being begun.
+        return m_battle && !m_battle->HasEnded() ? new iCombatView(m_viewMgr) : nullptr;
     case GV_CASTLE:
     case GV_MEETING:
         // Back from the hero screen opened from it: the same screen, as it was left.
@@ -298,6 +304,7 @@ void iGame::Process(int32_t elapsed)
     const bool betweenDialogs = m_viewMgr && !m_viewMgr->HasModal();
     if (betweenDialogs) {
         DeleteRetired();
+        DeleteEndedBattle();
     }
     if (m_mainMenuRequest && betweenDialogs) {
         m_mainMenuRequest = 0;

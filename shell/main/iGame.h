@@ -15,8 +15,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class iAdvScreen;
+class iInteractiveBattle;
 class iGXApp;
 class iSfxBank;
 class iView;
@@ -93,8 +95,11 @@ public:
     void AddFloatText(const iString& text, const iPoint& cell) override;
     void ShowVanish(int32_t sprite, const iPoint& cell) override;
     void PlaySound(int32_t sound) override;
-    // Readies both sides' owners and settles the battle.
+    // Readies both sides' owners and starts the battle: on the combat screen when a human takes part and
+    // Quick Combat is off, else fought automatically at once (with the result dialog when a human watches).
     void StartBattle(iBattleInfo& info) override;
+    // The interactive battle being fought, or null.
+    iInteractiveBattle* GetBattle() const { return m_battle.get(); }
     void ShowMessage(const iString& title, const iString& text, int32_t frameColour) override;
     void ShowPictureMessage(const iString& title, const iString& text, int32_t sprite, int32_t frameColour) override;
     bool AskQuestion(const iString& title, const iString& text, int32_t frameColour) override;
@@ -102,6 +107,7 @@ public:
     ChestChoice ChooseTreasure(iHero& hero, const iMapItemChest& chest) override;
     void ShowArtifactFound(uint16_t artifact, iHero& hero) override;
     void ShowNecromancy(int32_t playerId, int32_t creature, int32_t count) override;
+    void ShowCapturedArtifacts(iHero& hero, const iDynArray<uint16_t>& artifacts) override;
     void ShowTimedEvent(int32_t playerId, const iTimedEvent& event) override;
     iCastle* ChooseCastle(iPlayer& player, int32_t titleText, int32_t confirmText) override;
 
@@ -121,6 +127,10 @@ private:
     // Shows which file failed to load and why.
     void ReportLoadError(const iString& path, MapError error);
     void ResumeLastGame();
+    // An interactive battle that has ended goes once no code of it runs any more.
+    void DeleteEndedBattle();
+    // The game ends under a running battle: the battle goes without touching the world.
+    void AbandonBattle();
 
     iGXApp& m_app;
     iSfxBank& m_sfx;
@@ -137,4 +147,5 @@ private:
     std::array<iViewMaker, GV_COUNT> m_makers;
     int32_t m_currentView = GV_NONE;
     iDynArray<iView*> m_retired; // off the screen, deleted by the next pass without a dialog
+    std::unique_ptr<iInteractiveBattle> m_battle;
 };

@@ -3,9 +3,11 @@
 // game and the dialogs the rules open.
 #include "shell/main/iGame.h"
 
-#include "combat/StandInBattle.h"
+#include "combat/iAutoBattle.h"
 #include "dialogs/TextStyles.h"
 #include "dialogs/iArtifactInfoDlg.h"
+#include "dialogs/iBattleResultDlg.h"
+#include "dialogs/iCapturedArtsDlg.h"
 #include "dialogs/iCastleChoiceDlg.h"
 #include "dialogs/iEventMsgDlg.h"
 #include "dialogs/iGuardedObjDlg.h"
@@ -17,6 +19,8 @@
 #include "screens/MapEffects.h"
 #include "screens/MapPainter.h"
 #include "screens/iAdvScreen.h"
+#include "screens/iInteractiveBattle.h"
+#include "shell/iSettings.h"
 #include "shell/iSfxBank.h"
 #include "shell/iTextMgr.h"
 #include "shell/main/iBlankView.h"
@@ -292,8 +296,46 @@ void iGame::StartBattle(iBattleInfo& info)
             OnHeroStop(*walking);
         }
     }
-    // Until the automatic and the interactive battles exist, every battle is settled by the stand-in rule.
-    ResolveBattleByStrength(info);
+    const bool watched = human(attacker) || human(defender);
+    if (watched && !gSettings.Get(iSettings::QuickCombat) && m_viewMgr && !m_battle) {
+        // Fought on the combat screen: the controller takes the sides, which its end deletes, and the screen's
+        // timer drives it from here. The game deletes it once it has ended (Process).
+        auto battle = std::make_unique<iInteractiveBattle>(*m_viewMgr);
+        iInteractiveBattle& fought = *battle;
+        m_battle = std::move(battle);
+        const iBattleInfo sides = info;
+        info = iBattleInfo();
+        fought.Start(sides);
+        return;
+    }
+    iAutoBattle::iResultDialog resultDialog;
+    if (watched && m_viewMgr) {
+        resultDialog = [this](const iBattle& battle, const iBattleResult& result) {
+            iBattleResultDlg(m_viewMgr, battle, result).DoModal();
+        };
+    }
+    FightAutoBattle(info, std::move(resultDialog));
+}
+
+void iGame::DeleteEndedBattle()
+{
+    if (m_battle && m_battle->HasEnded()) {
+        m_battle.reset();
+    }
+}
+
+void iGame::AbandonBattle()
+{
+    if (!m_battle) {
+        return;
+    }
+    // A battle still running when its game ends: nothing of it reaches the world, and its sides go with it.
+    const bool ended = m_battle->HasEnded();
+    const iBattleInfo sides = m_battle->Battle().Sides();
+    m_battle.reset();
+    if (!ended) {
+        iBattleInfo(sides).DeleteSides();
+    }
 }
 
 // Dialogs.
@@ -350,6 +392,13 @@ void iGame::ShowTimedEvent(int32_t playerId, const iTimedEvent& event)
 {
     if (m_viewMgr) {
         iEventMsgDlg(m_viewMgr, playerId, event).DoModal();
+    }
+}
+
+void iGame::ShowCapturedArtifacts(iHero& hero, const iDynArray<uint16_t>& artifacts)
+{
+    if (m_viewMgr && !artifacts.IsEmpty()) {
+        iCapturedArtsDlg(m_viewMgr, m_data.GetArtifacts(), hero, artifacts).DoModal();
     }
 }
 
