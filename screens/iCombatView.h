@@ -50,6 +50,9 @@ public:
     static constexpr int32_t cFloatTextLife = 131072;
     static constexpr uint32_t cStripSlots = 10;
 
+    // The shot cursor of a damage divisor: full damage, half, a quarter.
+    static uint32_t ShotCursor(int32_t divisor);
+
     explicit iCombatView(iViewMgr* viewMgr);
     ~iCombatView() override;
 

@@ -87,6 +87,11 @@ iPoint CentredOn(uint32_t sprite, const iPoint& point)
 
 } // namespace
 
+uint32_t iCombatView::ShotCursor(int32_t divisor)
+{
+    return SPR_SHOT_CURSOR + (divisor <= 1 ? 0 : static_cast<uint32_t>(divisor / 2));
+}
+
 void iCombatView::BuildBackground()
 {
     const iSize size = GetRect().Size();
@@ -290,8 +295,7 @@ void iCombatView::PaintCursor(iDib& surface)
             DrawCursor(SPR_ATTACK_CURSOR + static_cast<uint32_t>(m_attackDirection), surface,
                        CellBox(m_meleeTarget->cell));
         } else if (m_mode == AM_SHOOT && m_shotTarget) {
-            const int32_t divisor = m_shotTarget->divisor;
-            const uint32_t cursor = SPR_SHOT_CURSOR + (divisor <= 1 ? 0 : static_cast<uint32_t>(divisor / 2));
+            const uint32_t cursor = ShotCursor(m_shotTarget->divisor);
             DrawCursor(cursor, surface, CentredOn(cursor, m_penPoint));
         }
         return;

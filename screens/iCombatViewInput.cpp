@@ -30,7 +30,8 @@ enum StatusText : int32_t
     TXT_CAST_ON = 242,
 };
 
-// A popup of a group in the left half opens at the top right, else at the top left.
+// A popup of a group in the left half opens at the top right, else at the top left (below the anchor, which
+// keeps it at the top of the bounds).
 constexpr int32_t cPopupLeftColumns = 6;
 constexpr iPoint cPopupRightAnchor{317, 2};
 constexpr iPoint cPopupLeftAnchor{2, 2};
@@ -145,9 +146,9 @@ void iCombatView::OpenGroupPopup()
     m_popup = new iBattleGroupPopup(m_viewMgr, group->Side().OwnerId(), *group);
     AddChild(m_popup);
     if (group->Pos().x < cPopupLeftColumns) {
-        m_popup->ShowAt(cPopupRightAnchor, combatlayout::cPopupBounds, PVF_LEFT);
+        m_popup->ShowAt(cPopupRightAnchor, combatlayout::cPopupBounds, PVF_LEFT | PVF_BELOW);
     } else {
-        m_popup->ShowAt(cPopupLeftAnchor, combatlayout::cPopupBounds, PVF_RIGHT);
+        m_popup->ShowAt(cPopupLeftAnchor, combatlayout::cPopupBounds, PVF_RIGHT | PVF_BELOW);
     }
 }
 

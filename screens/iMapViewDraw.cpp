@@ -231,8 +231,8 @@ void iMapView::AddRouteSteps()
     if (const iHero* hero = RouteHero()) {
         WalkMarkedSteps(*hero, [this](const iPathStep& step, int32_t remaining) {
             const iPoint cell = step.GetCell();
-            m_drawList.AddSprite(remaining < 0 ? mapspr::RouteLater : mapspr::RouteToday, CellAnchor(cell),
-                                 cShadowDrop, cLayerStanding, CellDepthKey(cell));
+            m_drawList.AddSprite(remaining < 0 ? mapspr::RouteLater : mapspr::RouteToday, CellAnchor(cell), cShadowDrop,
+                                 cLayerStanding, CellDepthKey(cell));
         });
     }
 }
