@@ -85,8 +85,8 @@ TEST_F(CombatFlow, ATerrainWithFewObstacleTemplatesGetsOneOfEach)
     for (int32_t terrain = 0; terrain < TERRAIN_COUNT; ++terrain)
         if (TemplatesFor(terrain) < TemplatesFor(sparse))
             sparse = terrain;
-    for (int32_t y = 0; y < 12; ++y)
-        for (int32_t x = 0; x < 12; ++x)
+    for (int32_t y = 0; y < cMapSize; ++y)
+        for (int32_t x = 0; x < cMapSize; ++x)
             world.At(x, y) = MakeCell(0, sparse, 0, 0);
     FieldBattle(ArmyOf({{ARCHER, 10}, {GOBLIN, 10}}), ArmyOf({{SKELETON, 10}, {GOBLIN, 10}}));
     EXPECT_EQ(Screen().GetTerrain(), sparse); // the highest corner
@@ -275,7 +275,7 @@ TEST_F(CombatFlow, TheBattleEndsWithTheResultDialogAfterTheLastActionAndTheWorld
 
 TEST_F(CombatFlow, AComputerHeroThatFleesEndsTheBattleWithARetreat)
 {
-    iCastle& refuge = CastleOf(blue, {9, 9});
+    iCastle& refuge = CastleOf(blue, {15, 15});
     FieldBattle(ArmyOf({{CAVALRY, 20}, {ARCHER, 40}}), ArmyOf({{PEASANT, 1}, {GOBLIN, 1}}));
     Script({TapOn(DRC_OK)});
     DefendUntilEnded();

@@ -45,6 +45,7 @@ enum Creature : int32_t
 };
 
 inline constexpr int32_t cGrass = 3;
+inline constexpr int32_t cMapSize = 20;
 inline constexpr int32_t cTenthOfASecond = 6554; // 16.16
 
 // Shows the combat view as the game object does: a switch to view 2 makes it, the return retires it, and a
@@ -130,9 +131,9 @@ protected:
     {
         DialogTest::SetUp();
         world.SetSink(&worldSink);
-        world.InitMap(12, 12);
-        for (int32_t y = 0; y < 12; ++y)
-            for (int32_t x = 0; x < 12; ++x)
+        world.InitMap(cMapSize, cMapSize);
+        for (int32_t y = 0; y < cMapSize; ++y)
+            for (int32_t x = 0; x < cMapSize; ++x)
                 world.At(x, y) = MakeCell(cGrass, cGrass, cGrass, cGrass);
         uint32_t seed = 7;
         BuiltGameData().PrepareGame(seed);
