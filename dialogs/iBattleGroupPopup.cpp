@@ -47,6 +47,17 @@ iString Pair(int32_t base, int32_t current)
 
 } // namespace
 
+iString iBattleGroupPopup::EffectLine(const iTimedEffect& effect)
+{
+    // The effect's name; a spell that names no effect of the table goes by its own name.
+    const int32_t spell = effect.effect->SpellId();
+    const int32_t kind = IsSpellId(spell) ? gSpellDesc[spell].effect : cNoSpellEffect;
+    const char16_t* label = kind < SPELL_EFFECT_COUNT ? GameText(SpellEffectNameText(kind))
+                            : IsSpellId(spell)        ? GameText(SpellNameText(spell))
+                                                      : u"";
+    return effect.rounds == -1 ? iString(u"%s (-)", label) : iString(u"%s (%d)", label, effect.rounds);
+}
+
 iBattleGroupPopup::iBattleGroupPopup(iViewMgr* viewMgr, int32_t frameColour, const iBattleGroup& group)
     : iInfoPopup(viewMgr, frameColour), m_group(group)
 {

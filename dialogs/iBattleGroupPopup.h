@@ -4,8 +4,10 @@
 #pragma once
 
 #include "dialogs/iInfoPopup.h"
+#include "kdmlib/iString.h"
 
 class iBattleGroup;
+struct iTimedEffect;
 
 class iBattleGroupPopup : public iInfoPopup
 {
@@ -14,6 +16,9 @@ public:
 
     // The group is not owned; the screen closes the popup before the battle goes.
     iBattleGroupPopup(iViewMgr* viewMgr, int32_t frameColour, const iBattleGroup& group);
+
+    // An effect's line: its label and the rounds it has left, "(-)" while it lasts until removed.
+    static iString EffectLine(const iTimedEffect& effect);
 
     iSize GetContentSize() const override;
     void DrawContent(const iRect& content) override;
