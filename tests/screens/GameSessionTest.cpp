@@ -2,7 +2,6 @@
 // A whole game played through the game's own start-up on the headless platform by scripted input: the main
 // menu, the scenario list and the setup, a hero walked to a sawmill that changes owner, the turn ended, the
 // computer's turn, the window closed, and the same game resumed at the next start.
-#include "kdmlib/iDialog.h"
 #include "kdmlib/iFileSystem.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iInput.h"
@@ -10,6 +9,7 @@
 #include "kdmlib/iViewMgr.h"
 #include "platform/AudioDevice.h"
 #include "platform/HeadlessPlatform.h"
+#include "screens/GameSessionFixture.h"
 #include "screens/iAdvBottomBar.h"
 #include "screens/iAdvScreen.h"
 #include "screens/iMainMenuView.h"
@@ -48,63 +48,6 @@ const iOwnable* OwnableAt(iGameWorld& world, const iPoint& cell)
     return nullptr;
 }
 
-// One run of the program: the game object, the application and the script they play.
-class Session
-{
-public:
-    Session() : app(std::make_unique<FakeAudioDevice>()), sfx(app.GetMixer()), game(app, sfx) {}
-
-    // A step that does something with the running game.
-    void Then(std::function<void()> call) { steps.push_back({ScriptStep::Call, {}, 0, {}, std::move(call)}); }
-    void Wait(int32_t milliseconds) { steps.push_back({ScriptStep::Wait, {}, milliseconds, {}, {}}); }
-    void Close() { steps.push_back({ScriptStep::Close, {}, 0, {}, {}}); }
-
-    int32_t Run()
-    {
-        return RunApplication(platform, app, sfx, game, [this](iViewMgr& views) {
-            viewMgr = &views;
-            script = std::make_unique<ScriptedViews>(app, views, std::move(steps), ".");
-            return script.get();
-        });
-    }
-
-    // A press and release at the screen point, as a player's tap.
-    void Tap(const iPoint& p)
-    {
-        viewMgr->Dispatch({EVT_PEN_DOWN, PackPenPoint(p.x, p.y)});
-        viewMgr->Dispatch({EVT_PEN_UP, PackPenPoint(p.x, p.y)});
-    }
-    void TapRect(const iRect& r) { Tap({r.x + r.w / 2, r.y + r.h / 2}); }
-    // A tap on a button of the dialog on top (labels may share the Ok button's id 0).
-    void TapButton(uint32_t id)
-    {
-        iDialog* dialog = viewMgr->TopModal();
-        ASSERT_NE(dialog, nullptr);
-        for (uint32_t i = 0; i < dialog->ChildCount(); ++i) {
-            iWidget* child = dialog->Child(i);
-            if (child->GetId() == id && child->GetKind() == WID_BUTTON) {
-                TapRect(child->GetScreenRect());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << id;
-    }
-    void TapCell(const iPoint& cell)
-    {
-        iMapView& map = game.GetMapScreen()->MapView();
-        map.CenterOnCell(cell);
-        Tap(map.CellAnchor(cell) + iPoint(20, 10));
-    }
-
-    HeadlessPlatform platform;
-    iGXApp app;
-    iSfxBank sfx;
-    iGame game;
-    iViewMgr* viewMgr = nullptr;
-    std::vector<ScriptStep> steps;
-    std::unique_ptr<ScriptedViews> script;
-};
-
 TEST(GameSession, ANewGameFromTheMenuIsPlayedSavedAndResumed)
 {
     gSettings.Set(iSettings::ShowHeroReminder, 0);
@@ -113,19 +56,7 @@ TEST(GameSession, ANewGameFromTheMenuIsPlayedSavedAndResumed)
     iPoint heroCell;
     {
         Session s;
-        s.Wait(100);
-        s.Then([&] { s.TapButton(iMainMenuDlg::CMD_NEW_GAME); });
-        s.Wait(100);
-        s.Then([&] {
-            // The maps are listed by name: "The Ford of Tarn" is the second row.
-            const iRect list = s.viewMgr->TopModal()->GetChildById(100)->GetScreenRect();
-            s.Tap({list.x + 40, list.y + 15 + 7});
-        });
-        s.Wait(600);
-        s.Then([&] { s.TapButton(DRC_OK); });
-        s.Wait(100);
-        s.Then([&] { s.TapButton(DRC_OK); }); // the setup as the map has it
-        s.Wait(300);
+        s.StartFordOfTarn();
         s.Then([&] {
             ASSERT_EQ(s.game.GetCurrentView(), GV_ADVENTURE);
             EXPECT_EQ(s.game.World().GetMapName().ToUtf8(), "The Ford of Tarn");
