@@ -83,7 +83,7 @@ bool BeginBattle(iGame& game, const std::string& kind)
     for (uint16_t spell : cSpells) {
         hero->SpellBook().AddKnown(spell);
     }
-    hero->SetSpellPoints(hero->MaxSpellPoints() + 20);
+    hero->SetSpellPoints(hero->MaxSpellPoints());
     iBattleInfo info;
     if (kind == "siege") {
         SetArmy(hero->Army(), {{ARCHER, 30}, {PIKEMAN, 25}, {CAVALRY, 8}, {GRIFFIN, 10}, {MAGE, 6}});
