@@ -3,6 +3,7 @@
 // screen's clock, and the end of the battle.
 #include "screens/iCombatView.h"
 
+#include "combat/iAutoBattle.h"
 #include "combat/iBattle.h"
 #include "combat/iBattleAI.h"
 #include "combat/iBattleController.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int32_t cBattleStartSound = 0;
 constexpr int32_t cMaxObstacles = 5;
-// Rounds in a row in which nobody can act (every living group blinded) before the screen stops looking for a
-// turn; blindness ends long before.
-constexpr int32_t cMaxIdleRounds = 100;
 
 iRect BarRect(const iRect& view)
 {
@@ -132,13 +130,14 @@ bool iCombatView::BeginTurn()
 {
     iBattle& battle = Battle();
     // A loop rather than a recursion: turns that pass without an action (a computer side's wait or defence, an
-    // order that queued nothing, a round in which nobody can act) go on to the next entry.
-    for (int32_t idleRounds = 0; idleRounds < cMaxIdleRounds;) {
+    // order that queued nothing, a round in which nobody can act) go on to the next entry. Rounds on end
+    // without a single action would never finish: as in an automatic battle, the defender wins then.
+    const int32_t firstRound = battle.Round();
+    while (battle.Round() - firstRound < iAutoBattle::cRoundLimit) {
         m_inputEnabled = 0; // only a human side's turn takes input
         iTurnEntry* entry = battle.ActingEntry();
         if (!entry) {
-            ++idleRounds;
-            battle.NextTurn();
+            battle.NextTurn(); // every living group is blinded: the next round
             continue;
         }
         if (const iUnitEntry* unit = DynamicCast<iUnitEntry>(entry)) {
@@ -186,7 +185,10 @@ bool iCombatView::BeginTurn()
         // The order queued nothing (a move to the cell the group stands on): the turn is over as if played.
         battle.NextTurn();
     }
-    return true;
+    iBattleResult result;
+    result.winner = BW_DEFENDER;
+    FinishBattle(result);
+    return false;
 }
 
 void iCombatView::BeginHumanTurn(iBattleGroup& group)

@@ -202,6 +202,23 @@ TEST_F(CombatFlow, BadMoraleFreezesTheGroupAsAnAnimationWithoutInput)
     EXPECT_EQ(cavalry.Pos(), iPoint(1, 3));
 }
 
+TEST_F(CombatFlow, RoundsOnEndInWhichNobodyCanActEndTheBattleAsTheDefendersWin)
+{
+    FieldBattle(ArmyOf({{CAVALRY, 5}, {ARCHER, 10}}), ArmyOf({{GOBLIN, 30}, {PEASANT, 40}}));
+    PlayUntilInput();
+    for (iBattleRoster* roster : {&Battle().Attackers(), &Battle().Defenders()})
+        for (iBattleGroup* group : roster->Groups())
+            group->SetBlind(true, 2);
+    // From the next round on nobody can act, round after round.
+    Battle().NextRound();
+    ASSERT_EQ(Battle().ActingEntry(), nullptr);
+    Script({TapOn(DRC_OK)});
+    EXPECT_FALSE(Screen().BeginTurn());
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(controller->LastResult().winner, BW_DEFENDER);
+    EXPECT_GT(Battle().Round(), 100);
+}
+
 TEST_F(CombatFlow, CellTextsFadeInTheirLastSecond)
 {
     FieldBattle(ArmyOf({{CAVALRY, 5}, {ARCHER, 10}}), ArmyOf({{GOBLIN, 30}, {PEASANT, 40}}));
