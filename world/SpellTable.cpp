@@ -55,3 +55,29 @@ constexpr std::array<iSpellDesc, SPELL_COUNT> gSpellDesc = {{
     {1, 3, 3, 12, 18, 21, {{{121, 3, 2, 0}, {121, 3, 2, 0}, {121, 3, 4, 0}, {121, 7, 4, 0}}}},       // 43 Prayer
     {1, 4, 3, 4, 25, 255, {{{0, 1, 44, 3}, {0, 1, 44, 3}, {0, 1, 44, 4}, {0, 1, 44, 5}}}}, // 44 Water Elemental
 }};
+
+namespace {
+
+struct iSpellEffectDesc
+{
+    uint8_t spell; // the spell that leaves the effect
+    bool negative;
+};
+
+constexpr iSpellEffectDesc cSpellEffects[SPELL_EFFECT_COUNT] = {
+    {1, false},  {2, false},  {3, false},  {6, false},  {7, false},  {9, false},  {12, false}, {13, true},
+    {14, false}, {17, true},  {22, false}, {23, false}, {24, true},  {25, true},  {26, true},  {29, true},
+    {34, false}, {35, false}, {39, false}, {40, false}, {42, false}, {43, false}, {4, true},
+};
+
+} // namespace
+
+bool IsNegativeSpellEffect(int32_t effect)
+{
+    return cSpellEffects[effect].negative;
+}
+
+uint16_t SpellEffectNameText(int32_t effect)
+{
+    return static_cast<uint16_t>(cSpellNameText + cSpellEffects[effect].spell);
+}

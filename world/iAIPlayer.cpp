@@ -2,6 +2,8 @@
 // iAIPlayer: the plain computer player's turn.
 #include "world/iAIPlayer.h"
 
+#include "world/GameTables.h"
+#include "world/iArmy.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
 
@@ -32,3 +34,23 @@ bool iAIPlayer::HasNewlySeen() const
 void iAIPlayer::MeetHeroes(iHero&, iHero&) {}
 
 void iAIPlayer::OnHeroRemoved(iHero&) {}
+
+bool iAIPlayer::AddStack(iArmy& army, const iArmyStack& stack)
+{
+    if (army.AddCreatures(stack.type, stack.count)) {
+        return true;
+    }
+    if (army.MergeSameTypes()) {
+        return army.AddCreatures(stack.type, stack.count);
+    }
+    const int32_t weakest = army.WeakestStack();
+    if (weakest < 0) {
+        return false;
+    }
+    const iArmyStack& old = army[weakest];
+    if (int64_t{old.count} * gCreatureDesc[old.type].value >= int64_t{stack.count} * gCreatureDesc[stack.type].value) {
+        return false;
+    }
+    army.SetStack(weakest, stack.type, stack.count);
+    return true;
+}

@@ -5,7 +5,9 @@
 
 #include "world/iPlayer.h"
 
+class iArmy;
 class iHero;
+struct iArmyStack;
 
 class iAIPlayer : public iPlayer
 {
@@ -28,4 +30,9 @@ public:
     virtual void MeetHeroes(iHero& hero, iHero& other);
     // Any hero left the map during this player's turn (the game object tells it).
     virtual void OnHeroRemoved(iHero& hero);
+
+    // Puts the stack into the army: into the slot of its type or an empty one, else into a slot that merging
+    // equal types frees, else in place of the weakest stack when that is worth strictly less. False, with the
+    // army unchanged, when the stack stays out.
+    static bool AddStack(iArmy& army, const iArmyStack& stack);
 };

@@ -85,5 +85,5 @@ void iCrownArtifact::Detach(iHero& hero) const
 void iCrownArtifact::Apply(iHero& hero, int32_t sign)
 {
     for (const iStatBonus& bonus : cCrownBonuses[hero.GetTemplate().heroClass])
-        hero.GetDerivedStats()[bonus.stat] += sign * bonus.amount;
+        hero.GetDerivedStats().Add(bonus.stat, sign * bonus.amount);
 }

@@ -48,7 +48,7 @@ iGameData::iGameData()
 {
     FillNamePools();
     for (int32_t id = 0; id < SPELL_COUNT; ++id)
-        m_spells.PushBack(CreateSpell(uint16_t(id)).release());
+        m_spells.PushBack(MakeSpell(uint16_t(id)).release());
 }
 
 iGameData::~iGameData()

@@ -9,6 +9,9 @@
 #include "world/SpellTable.h"
 #include "world/iArtifactMgr.h"
 #include "world/iCastle.h"
+#include "world/iGameData.h"
+#include "world/iGameWorld.h"
+#include "world/iMapSpell.h"
 #include "world/iPlayer.h"
 #include "world/iRecordContext.h"
 
@@ -217,6 +220,14 @@ void iHero::NewDay()
         for (int32_t res = 0; res < RES_COUNT; ++res) {
             const int32_t stat = STAT_INCOME_GOLD + res;
             stock[res] = Saturate(int64_t{stock[res]} + m_base[stat] + m_derived[stat]);
+        }
+    }
+    if (m_owner) {
+        const iGameData& data = m_owner->World().GetData();
+        for (const iMapSpellEntry& entry : m_mapSpells) {
+            if (const iMapSpell* spell = DynamicCast<iMapSpell>(data.GetSpell(static_cast<uint32_t>(entry.spell)))) {
+                spell->End(*this, entry.value);
+            }
         }
     }
     m_mapSpells.Clear();
@@ -532,24 +543,6 @@ void iHero::DumpArtifacts(const iArtifactMgr& artifacts) const
         text.AppendFormat(u"* %s\n", name(id));
     }
     DebugOutput(text.ToUtf8());
-}
-
-void iHero::AddExperience(int32_t amount)
-{
-    m_experience = Saturate(int64_t{m_experience} + amount);
-}
-
-int32_t iHero::RaiseUndead(int32_t fallen)
-{
-    static_cast<void>(fallen);
-    return 0;
-}
-
-void iHero::ReceiveArtifacts(const iDynArray<uint16_t>& artifacts)
-{
-    for (uint16_t artifact : artifacts) {
-        m_artifacts.AddToBackpack(artifact);
-    }
 }
 
 int32_t iHero::StatRating() const

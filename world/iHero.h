@@ -19,11 +19,13 @@
 class iArtifactMgr;
 class iCastle;
 class iDynBuffer;
+class iGameWorld;
 class iMapCnst;
 class iMapItem;
 class iMapMonster;
 class iPlayer;
 struct iRecordContext;
+struct iReward;
 
 inline constexpr uint8_t cRandomFacing = 0x80; // bit 7 of a stored facing: drawn when read
 inline constexpr uint8_t cNoOwnerId = 0xFF;
@@ -144,9 +146,33 @@ public:
     void NewWeek() { m_effects.RemoveByDuration(ED_WEEK); }
     void EndBattleEffects() { m_effects.RemoveByDuration(ED_BATTLE); }
 
-    // What a battle's outcome asks of the hero. Stand-ins until the hero's progression is built: experience
-    // is added without levels, received artifacts go to the backpack, raising undead raises nothing.
+    // Growth. Experience is added as given and saturates between 0 and the 32-bit limit; each level reached
+    // raises a primary skill and offers secondary skills (the active player chooses through the game sink,
+    // any other owner by the generator). A hero without an owner gains the experience now and its levels
+    // with the next award.
     void AddExperience(int32_t amount);
+    // A base stat changes by the amount, kept within what the save record holds (16 bits).
+    void AddBaseStat(int32_t stat, int32_t amount);
+    // A shrine, the mage guild and a reward teach only spells whose level value is below stat 16 + 2.
+    bool CanLearnSpell(uint16_t spell) const;
+    // Adds the spell to the book when the hero can learn it (or whatever its level, for a spell scroll);
+    // true when it was added.
+    bool LearnSpell(uint16_t spell, bool anyLevel);
+    // One reward item of a map object, an event or a visit.
+    void ApplyReward(const iReward& reward);
+    // Casts a known adventure-map spell: it needs travel and spell points of its cost, which it takes only
+    // when the spell took place. What stops it is shown to the active player through the game sink.
+    bool CastMapSpell(uint16_t spell);
+    // Digs for the ultimate artifact at the hero's cell; it takes a whole day on free land. True when the
+    // crown was found (and given to the hero).
+    bool Dig();
+
+    // An artifact found or given: a human player's hero wears it in a free slot when it can (else stows it),
+    // a computer player's hero where it does most good; a hero without an owner stows it.
+    void ReceiveArtifact(uint16_t artifact);
+
+    // What a battle's outcome asks of the hero: necromancy (the number raised) and the spoils (shown to a
+    // human owner first, then received one by one).
     int32_t RaiseUndead(int32_t fallen);
     void ReceiveArtifacts(const iDynArray<uint16_t>& artifacts);
 
@@ -211,6 +237,10 @@ public:
 
 private:
     struct iRecord;
+    // Reaches the new level: the offer's primary skill and one of its secondary skills.
+    void LevelUp(iGameWorld& world);
+    // A message with the game text for the owner, when it is the human at the device.
+    void TellOwner(uint16_t text) const;
     bool TakeStep();
     // Acts at the step the hero has just reached; false when the walk ends there at once.
     bool ActOnStep(const iPathStep& step);

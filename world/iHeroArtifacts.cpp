@@ -53,17 +53,129 @@ void iHeroArtifacts::Equip(const iArtifactMgr& artifacts, uint16_t artifact, int
     artifacts.GetArtifact(artifact)->Attach(*m_hero);
 }
 
+uint32_t iHeroArtifacts::Count() const
+{
+    uint32_t count = m_backpack.GetSize();
+    for (const iSlot& s : m_equipment) {
+        count += s.artifact != cNoArtifact;
+    }
+    return count;
+}
+
+bool iHeroArtifacts::CanEquip(const iArtifactMgr& artifacts, uint16_t artifact) const
+{
+    const iArtifactTemplate* tmpl = artifacts.GetArtifact(artifact);
+    return tmpl && tmpl->CanBeUsedBy(*m_hero);
+}
+
+bool iHeroArtifacts::CanImproveWith(const iArtifactMgr& artifacts, uint16_t artifact) const
+{
+    const iArtifactTemplate* tmpl = artifacts.GetArtifact(artifact);
+    return tmpl && tmpl->CanBeUsedBy(*m_hero) && BestSlotFor(artifacts, *tmpl) >= 0;
+}
+
+void iHeroArtifacts::EquipOrStash(const iArtifactMgr& artifacts, uint16_t artifact)
+{
+    const iArtifactTemplate* tmpl = artifacts.GetArtifact(artifact);
+    if (!tmpl) {
+        return;
+    }
+    if (tmpl->CanBeUsedBy(*m_hero)) {
+        for (int32_t slot = 0; slot < ART_SLOT_COUNT; ++slot) {
+            if (cSlotKinds[slot] == tmpl->GetSlotKind() && IsSlotEmpty(slot)) {
+                Equip(artifacts, artifact, slot);
+                return;
+            }
+        }
+    }
+    AddToBackpack(artifact);
+}
+
+void iHeroArtifacts::EquipBest(const iArtifactMgr& artifacts, uint16_t artifact)
+{
+    const iArtifactTemplate* tmpl = artifacts.GetArtifact(artifact);
+    if (!tmpl) {
+        return;
+    }
+    const int32_t slot = tmpl->CanBeUsedBy(*m_hero) ? BestSlotFor(artifacts, *tmpl) : -1;
+    if (slot < 0) {
+        AddToBackpack(artifact);
+        return;
+    }
+    if (!IsSlotEmpty(slot)) {
+        AddToBackpack(Take(artifacts, true, static_cast<uint32_t>(slot)));
+    }
+    Equip(artifacts, artifact, slot);
+}
+
+int32_t iHeroArtifacts::BestSlotFor(const iArtifactMgr& artifacts, const iArtifactTemplate& artifact) const
+{
+    int32_t best = artifact.GetValue();
+    int32_t candidate = -1;
+    for (int32_t slot = 0; slot < ART_SLOT_COUNT; ++slot) {
+        if (cSlotKinds[slot] != artifact.GetSlotKind()) {
+            continue;
+        }
+        if (IsSlotEmpty(slot)) {
+            return slot;
+        }
+        const int32_t value = artifacts.GetArtifact(GetEquipped(slot))->GetValue();
+        if (value < best) {
+            best = value;
+            candidate = slot;
+        }
+    }
+    return candidate;
+}
+
+uint16_t iHeroArtifacts::Take(const iArtifactMgr& artifacts, bool fromEquipment, uint32_t index)
+{
+    if (fromEquipment) {
+        if (index >= uint32_t{ART_SLOT_COUNT} || IsSlotEmpty(static_cast<int32_t>(index))) {
+            return cNoArtifact;
+        }
+        const uint16_t artifact = m_equipment[index].artifact;
+        artifacts.GetArtifact(artifact)->Detach(*m_hero);
+        m_equipment[index].artifact = cNoArtifact;
+        return artifact;
+    }
+    if (index >= m_backpack.GetSize()) {
+        return cNoArtifact;
+    }
+    const uint16_t artifact = m_backpack[index];
+    m_backpack.RemoveAt(index);
+    return artifact;
+}
+
+uint16_t iHeroArtifacts::PopBackpack()
+{
+    return m_backpack.IsEmpty() ? cNoArtifact : m_backpack.PopBack();
+}
+
 void iHeroArtifacts::TakeAll(const iArtifactMgr& artifacts, iDynArray<uint16_t>& list)
 {
-    for (iSlot& s : m_equipment) {
+    for (uint32_t slot = 0; slot < uint32_t{ART_SLOT_COUNT}; ++slot) {
+        if (!IsSlotEmpty(static_cast<int32_t>(slot))) {
+            list.PushBack(Take(artifacts, true, slot));
+        }
+    }
+    TakeBackpack(list);
+}
+
+void iHeroArtifacts::TakeBackpack(iDynArray<uint16_t>& list)
+{
+    list.Append(m_backpack);
+    m_backpack.Clear();
+}
+
+void iHeroArtifacts::ListAll(iDynArray<uint16_t>& list) const
+{
+    for (const iSlot& s : m_equipment) {
         if (s.artifact != cNoArtifact) {
-            artifacts.GetArtifact(s.artifact)->Detach(*m_hero);
             list.PushBack(s.artifact);
-            s.artifact = cNoArtifact;
         }
     }
     list.Append(m_backpack);
-    m_backpack.Clear();
 }
 
 bool iHeroArtifacts::HasEquippedKind(const iArtifactMgr& artifacts, int32_t kind) const
@@ -74,10 +186,4 @@ bool iHeroArtifacts::HasEquippedKind(const iArtifactMgr& artifacts, int32_t kind
         }
     }
     return false;
-}
-
-bool iHeroArtifacts::CanEquip(const iArtifactMgr& artifacts, uint16_t artifact) const
-{
-    const iArtifactTemplate* tmpl = artifacts.GetArtifact(artifact);
-    return tmpl && tmpl->CanBeUsedBy(*m_hero);
 }

@@ -62,13 +62,27 @@ void iSecSkills::Add(int32_t skill, int32_t level)
     iStatSet& derived = *m_derived;
     for (iSecSkill& s : m_skills) {
         if (s.skill == skill) {
-            derived[SecSkillStat(skill)] += SecSkillAmount(skill, level) - SecSkillAmount(skill, s.level);
+            derived.Remove(SecSkillStat(skill), SecSkillAmount(skill, s.level));
+            derived.Add(SecSkillStat(skill), SecSkillAmount(skill, level));
             s.level = static_cast<uint8_t>(level);
             return;
         }
     }
     m_skills.PushBack({static_cast<uint8_t>(skill), static_cast<uint8_t>(level)});
-    derived[SecSkillStat(skill)] += SecSkillAmount(skill, level);
+    derived.Add(SecSkillStat(skill), SecSkillAmount(skill, level));
+}
+
+bool iSecSkills::AddOrRaise(int32_t skill)
+{
+    if (skill < 0 || skill >= SECSKILL_COUNT) {
+        return false;
+    }
+    const int32_t level = GetLevel(skill);
+    if (level + 1 >= SECSKILL_LEVELS || (level < 0 && GetCount() >= SECSKILL_MAX)) {
+        return false;
+    }
+    Add(skill, level + 1);
+    return true;
 }
 
 void iSecSkills::AddList(const iDynArray<iSecSkill>& skills)
@@ -81,7 +95,7 @@ void iSecSkills::AddList(const iDynArray<iSecSkill>& skills)
 void iSecSkills::RemoveAll()
 {
     for (const iSecSkill& s : m_skills) {
-        (*m_derived)[SecSkillStat(s.skill)] -= SecSkillAmount(s.skill, s.level);
+        m_derived->Remove(SecSkillStat(s.skill), SecSkillAmount(s.skill, s.level));
     }
     m_skills.Clear();
 }

@@ -30,6 +30,10 @@ public:
     // Adds the skill or sets its level; the derived stat holds the amount of the new level only.
     void Add(int32_t skill, int32_t level);
     void AddList(const iDynArray<iSecSkill>& skills);
+    // A held skill goes up one level, with the new level's amount in place of the old one's; a skill the
+    // hero lacks is added at basic. False, changing nothing, for a skill at expert, a ninth skill or
+    // no skill at all.
+    bool AddOrRaise(int32_t skill);
     // Removes every skill with its effect.
     void RemoveAll();
 

@@ -2,6 +2,8 @@
 // iSpellBook: the known and cast spell lists.
 #include "world/iSpellBook.h"
 
+#include "world/iGameData.h"
+
 void iSpellBook::AddKnown(uint16_t id)
 {
     if (!Knows(id)) {
@@ -21,4 +23,14 @@ void iSpellBook::AddCast(uint16_t id)
     if (m_cast.Find(id) < 0) {
         m_cast.PushBack(id);
     }
+}
+
+const iSpell* iSpellBook::GetSpell(const iGameData& data, uint32_t i) const
+{
+    return i < m_known.GetSize() ? data.GetSpell(m_known[i]) : nullptr;
+}
+
+const iSpell* iSpellBook::GetCastSpell(const iGameData& data, uint32_t i) const
+{
+    return i < m_cast.GetSize() ? data.GetSpell(m_cast[i]) : nullptr;
 }

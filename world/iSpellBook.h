@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+class iGameData;
+class iSpell;
+
 class iSpellBook
 {
 public:
@@ -18,6 +21,10 @@ public:
     void AddKnownList(const iDynArray<uint16_t>& ids);
     void ClearKnown() { m_known.Clear(); }
     void AddCast(uint16_t id);
+
+    // The spell object of the i-th known or cast spell; null past the list.
+    const iSpell* GetSpell(const iGameData& data, uint32_t i) const;
+    const iSpell* GetCastSpell(const iGameData& data, uint32_t i) const;
 
 private:
     iDynArray<uint16_t> m_known;

@@ -81,16 +81,18 @@ struct iStatSet
                 return false;
         return true;
     }
+    // Element by element, wrapping as Add and Remove do, so that adding a set and taking it off again
+    // always restores every stat.
     iStatSet& operator+=(const iStatSet& other)
     {
         for (int32_t i = 0; i < STAT_COUNT; ++i)
-            values[i] += other.values[i];
+            Add(i, other.values[i]);
         return *this;
     }
     iStatSet& operator-=(const iStatSet& other)
     {
         for (int32_t i = 0; i < STAT_COUNT; ++i)
-            values[i] -= other.values[i];
+            Remove(i, other.values[i]);
         return *this;
     }
 };

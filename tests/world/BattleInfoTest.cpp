@@ -232,14 +232,16 @@ TEST_F(BattleSides, WinnerTakesTheBeatenHerosArtifactsAndExperience)
     result.loserSide = info.defender;
     result.experience = 750;
     const int32_t experience = red->GetExperience();
+    const int32_t redDefence = red->GetStat(STAT_DEFENCE);
     info.attacker->OnVictory(result);
     info.defender->OnDefeat(result);
 
     EXPECT_EQ(red->GetExperience(), experience + 750);
-    // Equipped first (and taken off the loser's stats), then the backpack.
-    ASSERT_EQ(red->Artifacts().Backpack().GetSize(), 2u);
-    EXPECT_EQ(red->Artifacts().Backpack()[0], cHelmArtifact);
-    EXPECT_EQ(red->Artifacts().Backpack()[1], cNoRetreatArtifact);
+    // Taken off the loser's stats and worn by the winner, who has room for both.
+    EXPECT_EQ(red->Artifacts().GetEquipped(0), cHelmArtifact);
+    EXPECT_EQ(red->Artifacts().GetEquipped(10), cNoRetreatArtifact);
+    EXPECT_TRUE(red->Artifacts().Backpack().IsEmpty());
+    EXPECT_EQ(red->GetStat(STAT_DEFENCE), redDefence + 1);
     EXPECT_EQ(blue->GetStat(STAT_DEFENCE), blueDefence - 1);
     EXPECT_TRUE(blue->IsOffMap());
     EXPECT_EQ(world.GetCellObj({3, 2}), nullptr);
