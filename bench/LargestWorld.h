@@ -47,8 +47,9 @@ inline void BuildLargestWorld(iGameWorld& world)
             const iPoint cell{x, y};
             switch (placed % 5) {
             case 0:
-                world.AddVisitable(
-                    data.GetVisitTemplate(placed % data.VisitTemplateCount() % 26)->CreateInstance(cell).release());
+                world.AddVisitable(data.GetVisitTemplate(placed % data.VisitTemplateCount() % 26)
+                                       ->CreateInstance(world, cell)
+                                       .release());
                 break;
             case 1: {
                 auto ownable = data.GetOwnTemplate(placed % data.OwnTemplateCount())->CreateInstance(cell);

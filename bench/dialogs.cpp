@@ -100,12 +100,10 @@ void BM_CastleChoiceOverView(benchmark::State& state)
         state.SkipWithError("no game data");
         return;
     }
-    uint32_t random = 1;
     iGameWorld world(*data);
     iPlayer player(world, 2, 1, 1);
     for (uint32_t i = 0; i < 5; ++i) {
-        auto* castle =
-            new iCastle(*data->GetCastleTemplate(2 * i), iPoint(4 + 3 * int32_t(i), 4), u"", false, *data, random);
+        auto* castle = new iCastle(*data->GetCastleTemplate(2 * i), iPoint(4 + 3 * int32_t(i), 4), u"", false, world);
         castle->SetOwner(&player);
         player.AddCastle(castle);
     }

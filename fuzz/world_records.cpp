@@ -126,7 +126,7 @@ bool ReadAndSave(uint8_t kind, iDynBuffer& in, iDynBuffer& out)
         return true;
     }
     case RK_VISITABLE: {
-        const std::unique_ptr<iVisitable> visitable = iVisitable::ReadRecord(in, world.context, data);
+        const std::unique_ptr<iVisitable> visitable = iVisitable::ReadRecord(in, world.context, Map());
         return visitable && (FuzzCheck(visitable->SaveRecord(out)), true);
     }
     case RK_OWNABLE: {
@@ -139,7 +139,7 @@ bool ReadAndSave(uint8_t kind, iDynBuffer& in, iDynBuffer& out)
     }
     case RK_CASTLE: {
         data.PrepareGame(world.random);
-        const std::unique_ptr<iCastle> castle = iCastle::ReadRecord(in, world.context, data);
+        const std::unique_ptr<iCastle> castle = iCastle::ReadRecord(in, world.context, Map());
         return castle && (FuzzCheck(castle->SaveRecord(out)), true);
     }
     default:

@@ -7,6 +7,7 @@
 
 class iArmy;
 class iHero;
+class iMapItemChest;
 struct iArmyStack;
 
 class iAIPlayer : public iPlayer
@@ -35,4 +36,13 @@ public:
     // equal types frees, else in place of the weakest stack when that is worth strictly less. False, with the
     // army unchanged, when the stack stays out.
     static bool AddStack(iArmy& army, const iArmyStack& stack);
+
+    // What a computer hero decides where a human is asked.
+    // Buys what the player can pay of the offer into the army; the offer's count becomes the number bought.
+    // False, paying nothing, when it buys none. The plain player spends its whole stock.
+    virtual bool RecruitStack(iArmy& army, iArmyStack& offer);
+    // A hero of level 15 or more takes the chest's gold, a lower one its experience.
+    virtual void ChooseChestReward(iHero& hero, const iMapItemChest& chest);
+    // The player's goal may have changed (an obelisk uncovered more of the puzzle). The plain player has none.
+    virtual void ChooseGoal() {}
 };

@@ -411,3 +411,9 @@ iHero* iBattleInfo::FindArtifactWearer(int32_t kind) const
     }
     return nullptr;
 }
+
+void LaunchBattle(iBattleInfo info)
+{
+    info.attacker->World().Sink().StartBattle(info);
+    info.DeleteSides();
+}

@@ -253,3 +253,7 @@ struct iBattleInfo
 private:
     void PrepareSides();
 };
+
+// Hands the pair to the world's battle launcher (the attacker's world); the sides the launcher did not take
+// out of the record are deleted once it returns.
+void LaunchBattle(iBattleInfo info);

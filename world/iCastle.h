@@ -5,64 +5,32 @@
 #include "kdmlib/iDynArray.h"
 #include "kdmlib/iString.h"
 #include "world/iArmy.h"
-#include "world/iBuilding.h"
+#include "world/iBuildingList.h"
 #include "world/iMapCnst.h"
 
 #include <cstdint>
 #include <memory>
 
+class iBldTavern;
 class iCastleTemplate;
 class iDynBuffer;
-class iGameData;
+class iGameWorld;
 class iHero;
 class iPlayer;
 struct iRecordContext;
 struct iWeekInfo;
 
 inline constexpr int32_t cCastleGoldIncome = 500;
-inline constexpr int32_t cTavernBuilding = 42;
-
-// The buildings of one castle, in building-id order; a building's list index is what the record stores.
-class iBuildingList
-{
-public:
-    explicit iBuildingList(iCastle& castle) : m_castle(&castle) {}
-    ~iBuildingList();
-    iBuildingList(const iBuildingList&) = delete;
-    iBuildingList& operator=(const iBuildingList&) = delete;
-
-    void Append(std::unique_ptr<iBuilding> building) { m_buildings.PushBack(building.release()); }
-    uint32_t GetCount() const { return m_buildings.GetSize(); }
-    iBuilding* At(uint32_t index) const { return m_buildings[index]; }
-    iBuilding* Find(int32_t id) const;
-    const iBuilding* const* begin() const { return m_buildings.begin(); }
-    const iBuilding* const* end() const { return m_buildings.end(); }
-
-    // Appends, depth first and each once, the ids of the building's prerequisites that are not built.
-    void CollectMissingPrereqs(const iBuilding& building, iDynArray<int32_t>& ids) const;
-    void UpdateStates(bool canBuild);
-    void ActivateBuilt(uint32_t& random);
-    void OnOwnerChange(iPlayer* newOwner, iPlayer* oldOwner);
-
-    // Mode 2: the built buildings in list order, each as u16 list index, u8 marker 1 and its state record.
-    bool Save(iDynBuffer& stream) const;
-    // Mode 0 builds the nation's default buildings, modes 1 and 2 the listed ones (mode 2 with their state);
-    // other modes build nothing. A list index outside the list or listed twice rejects the record.
-    bool Load(iDynBuffer& stream, const iRecordContext& context);
-
-private:
-    iCastle* m_castle;
-    iDynArray<iBuilding*> m_buildings; // owned
-};
 
 class iCastle final : public iTypedObj<iCastle, iMapCnst>
 {
 public:
-    // The castle and the buildings its nation and size have, none built; an empty name draws one from the
-    // nation's pool. Ownerless.
-    iCastle(const iCastleTemplate& tmpl, const iPoint& cell, const iString& name, bool startingHero, iGameData& data,
-            uint32_t& random);
+    // The castle of the world and the buildings its nation and size have, none built; an empty name draws one
+    // from the nation's pool (a castle of random nation keeps it empty: its nation, and so its pool, is
+    // chosen when the map is loaded). Ownerless.
+    iCastle(const iCastleTemplate& tmpl, const iPoint& cell, const iString& name, bool startingHero, iGameWorld& world);
 
+    iGameWorld& World() const { return *m_world; }
     const iCastleTemplate& GetTemplate() const { return *m_template; }
     int32_t GetNation() const;
     int32_t GetSize() const;
@@ -75,7 +43,15 @@ public:
     bool HasStartingHero() const { return m_startingHero != 0; }
     int32_t GetSightBonus() const { return m_sightBonus; }
     void SetSightBonus(int32_t bonus) { m_sightBonus = bonus; }
+    // 5 + 3 x size, and 4 more while the lookout tower stands.
     int32_t GetSightRadius() const;
+    // The hero standing on the castle's cell, or null.
+    iHero* GetVisitingHero() const;
+    // The tavern, or null; with builtOnly, null unless it is built.
+    iBldTavern* GetTavern(bool builtOnly) const;
+    // The garrison's strength (0 for an empty garrison) or, with buildingsOnly, nothing, plus 1000 for each
+    // built turret and the moat. The computer player weighs castles by it.
+    int64_t GetDefenceValue(bool buildingsOnly) const;
 
     // The owner's player id, -1 for none.
     int32_t GetOwner() const;
@@ -84,33 +60,55 @@ public:
     void SetOwner(iPlayer* owner);
     void UpdateBuildStates() { m_buildings.UpdateStates(m_canBuild != 0); }
 
-    // The day and the week change for the castle.
+    // Builds a building of this castle that its owner can build now (state 1): the owner pays, the building
+    // is built, and the castle builds nothing more today. Anything else changes nothing and answers false;
+    // the building's state says why.
+    bool Build(iBuilding& building);
+    bool BuildByIndex(uint32_t index);
+
+    // The day and the week change for the castle. An ownerless castle's garrison grows by chance each week.
     void NewDay();
     void NewWeek(const iWeekInfo& week);
-    // A hero's current construction changes to or from this castle.
+    // A hero's construction changes to or from this castle. While a saved game is read its heroes only get
+    // back what their records do not hold (the tavern's morale).
     void OnHeroEnter(iHero& hero);
     void OnHeroLeave(iHero& hero);
-    // The owner's views centre on the castle.
+    // The game object centres the map on the castle and refreshes an open castle screen.
     void FocusView();
 
-    // After the whole body is read: an ownerless castle without garrison gets a random one (only from a map: a
-    // saved game keeps an empty garrison empty, so reading it again draws nothing new), the map's built
-    // buildings are activated, the build states updated and random guard sizes filled. The starting hero is
-    // the world's to place (HasStartingHero).
-    void Init(uint32_t& random, bool fromMap = true);
+    // Once the whole body is read: an ownerless castle without garrison gets a random one (only from a map:
+    // a saved game keeps an empty garrison empty, so reading it again draws nothing new), the map's built
+    // buildings are activated, the build states updated, random guard sizes filled, and an owned castle
+    // with the starting-hero flag gets a pool hero of its nation's class (any class when none is left).
+    void Init(bool fromMap);
     // Each of the nation's level 1 to 3 creatures joins with a chance of one in three, a week's growth.
-    void FillRandomGarrison(uint32_t& random);
+    void FillRandomGarrison();
 
     // The whole record: template index, name, owner, position, flags 0, garrison, can build today and the
     // buildings record. False when a list passes its count.
     bool SaveRecord(iDynBuffer& stream) const;
+    // The record a map starts from: the flags (a random nation taken from the owner, a starting hero) and
+    // the built buildings without state; a random-nation castle, whose buildings are not known yet, stores
+    // the nation's defaults or nothing.
+    void SaveMapRecord(iDynBuffer& stream) const;
+    // For the map compiler: the random nation is the owner's, and a random-nation castle starts with the
+    // nation's default buildings.
+    void SetMapStart(bool ownersNation, bool defaultBuildings)
+    {
+        m_ownersNation = ownersNation;
+        m_defaultBuildings = defaultBuildings;
+    }
     // Resolves a random nation (the owner's with flag bit 0, else drawn), makes the castle and reads the rest.
     // Null on a short or hostile record: a template that does not exist or stays of random nation, an owner
     // that is not a player, a random nation to take from no owner, a position off the map, a bad garrison or
     // buildings record.
-    static std::unique_ptr<iCastle> ReadRecord(iDynBuffer& stream, const iRecordContext& context, iGameData& data);
+    static std::unique_ptr<iCastle> ReadRecord(iDynBuffer& stream, const iRecordContext& context, iGameWorld& world);
 
 private:
+    void PlaceStartingHero();
+    // The fields before the buildings record.
+    void WriteHead(iDynBuffer& stream, uint8_t flags) const;
+
     int32_t m_sightBonus = 0;
     iArmy m_garrison;
     iString m_name;
@@ -119,4 +117,8 @@ private:
     const iCastleTemplate* m_template;
     iPlayer* m_owner = nullptr;
     uint8_t m_startingHero;
+    iGameWorld* m_world;
+    bool m_reading = false; // read from a body and not yet settled by Init
+    bool m_ownersNation = false;
+    bool m_defaultBuildings = false;
 };

@@ -9,6 +9,7 @@
 #include "shell/iObjList.h"
 #include "world/iCastle.h"
 #include "world/iGameSink.h"
+#include "world/iGate.h"
 #include "world/iMapEvent.h"
 #include "world/iMapInfo.h"
 #include "world/iMapItem.h"
@@ -284,7 +285,7 @@ private:
     static constexpr int32_t cMaxGates = 31;
     bool LinkGates();
     bool WriteConstructions(iDynBuffer& body, bool asMap) const;
-    bool WriteCastles(iDynBuffer& body) const;
+    bool WriteCastles(iDynBuffer& body, bool asMap) const;
     bool WriteHeroes(iDynBuffer& body) const;
     bool ReadPlayers(const iMapInfo& info);
     bool ReadPlayerBlocks(iDynBuffer& body);

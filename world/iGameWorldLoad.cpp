@@ -240,7 +240,7 @@ bool iGameWorld::ReadObjectSections(iDynBuffer& body, const iRecordContext& cont
     }
     // Castles settle once every hero is in place, in reading order.
     for (iCastle* castle : castles) {
-        castle->Init(m_random, fromMap);
+        castle->Init(fromMap);
     }
     return LinkGates();
 }
@@ -253,7 +253,7 @@ bool iGameWorld::ReadCastles(iDynBuffer& body, const iRecordContext& context, iD
         return false;
     }
     for (uint16_t i = 0; i < count; ++i) {
-        std::unique_ptr<iCastle> castle = iCastle::ReadRecord(body, context, m_data);
+        std::unique_ptr<iCastle> castle = iCastle::ReadRecord(body, context, *this);
         if (!castle || !IsFreeFor(*castle, castle->GetTemplate())) {
             return false;
         }
@@ -272,7 +272,7 @@ bool iGameWorld::ReadConstructions(iDynBuffer& body, const iRecordContext& conte
         return false;
     }
     for (uint16_t i = 0; i < count; ++i) {
-        std::unique_ptr<iVisitable> visitable = iVisitable::ReadRecord(body, context, m_data);
+        std::unique_ptr<iVisitable> visitable = iVisitable::ReadRecord(body, context, *this);
         if (!visitable || !IsFreeFor(*visitable, visitable->GetTemplate())) {
             return false;
         }

@@ -109,8 +109,8 @@ bool iGameWorld::WriteConstructions(iDynBuffer& body, bool asMap) const
     return true;
 }
 
-// The ownerless castles first, then each player's.
-bool iGameWorld::WriteCastles(iDynBuffer& body) const
+// The ownerless castles first, then each player's; a map's castles as the game starts them.
+bool iGameWorld::WriteCastles(iDynBuffer& body, bool asMap) const
 {
     int32_t count = OwnerlessCastles().GetCount();
     for (const iPlayer& player : Players()) {
@@ -120,14 +120,21 @@ bool iGameWorld::WriteCastles(iDynBuffer& body) const
         return false;
     }
     body.WriteValue(static_cast<uint16_t>(count));
+    const auto write = [&body, asMap](const iCastle& castle) {
+        if (asMap) {
+            castle.SaveMapRecord(body);
+            return true;
+        }
+        return castle.SaveRecord(body);
+    };
     for (const iCastle& castle : OwnerlessCastles()) {
-        if (!castle.SaveRecord(body)) {
+        if (!write(castle)) {
             return false;
         }
     }
     for (const iPlayer& player : Players()) {
         for (const iCastle& castle : player.Castles()) {
-            if (!castle.SaveRecord(body)) {
+            if (!write(castle)) {
                 return false;
             }
         }
@@ -196,7 +203,7 @@ bool iGameWorld::WriteBody(iDynBuffer& body, bool asMap) const
     if (!WriteConstructions(body, asMap)) {
         return false;
     }
-    if (!WriteCastles(body)) {
+    if (!WriteCastles(body, asMap)) {
         return false;
     }
     body.WriteValue(m_obeliskCount);

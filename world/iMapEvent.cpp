@@ -3,7 +3,11 @@
 #include "world/iMapEvent.h"
 
 #include "shell/iDynBuffer.h"
+#include "shell/iTextMgr.h"
 #include "world/SpellTable.h"
+#include "world/iBattleInfo.h"
+#include "world/iGameWorld.h"
+#include "world/iHero.h"
 #include "world/iRecordContext.h"
 
 bool AreObjectRewardsValid(const iRewardList& rewards, const iRecordContext& context)
@@ -44,10 +48,31 @@ std::unique_ptr<iMapEvent> iMapEvent::Read(iDynBuffer& stream, const iRecordCont
     return event;
 }
 
-bool iMapEvent::Activate(iHero& hero, bool interactive, bool guardMessage)
+bool iMapEvent::Activate(iHero& hero, bool interactive, bool showMessage)
 {
-    static_cast<void>(hero);
-    static_cast<void>(interactive);
-    static_cast<void>(guardMessage);
-    return false;
+    iGameWorld& world = hero.GetOwner()->World();
+    iGameSink& sink = world.Sink();
+    const int32_t colour = hero.GetOwner()->GetId();
+    if (!m_guards.IsEmpty()) {
+        if (interactive && showMessage) {
+            constexpr int32_t cAttackedText = 168;
+            sink.ShowMessage(iString(), m_message.Empty() ? iString(GameText(cAttackedText)) : m_message, colour);
+        }
+        LaunchBattle(iBattleInfo(world, hero, *this));
+        return false;
+    }
+    if (interactive && showMessage && !m_message.Empty()) {
+        sink.ShowMessage(iString(), m_message, colour);
+    }
+    if (!m_rewards.IsEmpty()) {
+        if (interactive) {
+            sink.ShowRewards(iString(), m_text, hero, m_rewards);
+        }
+        for (const iReward& reward : m_rewards) {
+            hero.ApplyReward(reward);
+        }
+    } else if (interactive && !m_text.Empty()) {
+        sink.ShowMessage(iString(), m_text, colour);
+    }
+    return true;
 }

@@ -30,10 +30,11 @@ public:
     const iString& GetMessage() const { return m_message; }
     void SetMessage(const iString& message) { m_message = message; }
 
-    // Runs the event for the hero; interactive for the human at the device; guardMessage asks first whether
-    // to fight the guards. True when the event is used up. Stand-in until the events' rules are built: nothing
-    // happens and the event stays.
-    bool Activate(iHero& hero, bool interactive, bool guardMessage);
+    // Runs the event for the hero of one of its players; interactive for the human at the device;
+    // showMessage is false when the hero has just beaten the event's guards. Guards attack at once (a human
+    // is warned first); otherwise the message, then the rewards with the text, or the text alone. True when
+    // the event is used up.
+    bool Activate(iHero& hero, bool interactive, bool showMessage);
 
     // Position, guards, text, message, u32 player mask, reward list. False, writing nothing useful, when the
     // reward list passes its count.

@@ -113,11 +113,6 @@ std::unique_ptr<iMapItem> ReadLamp(iDynBuffer& stream, uint32_t& random, const i
 
 } // namespace
 
-bool iMapItem::Activate(iHero&, bool, bool)
-{
-    return false;
-}
-
 void iMapItem::SaveRecord(iDynBuffer& stream) const
 {
     stream.WriteValue(static_cast<uint8_t>(m_kind));

@@ -45,8 +45,9 @@ public:
     const iString& GetMessage() const { return m_message; }
     void SetMessage(const iString& message) { m_message = message; }
 
-    // The hero steps on the item; interactive for the human at the device; showMessage is false after a
-    // fight for the item. True when the item is taken.
+    // The hero steps on the item; interactive for the human at the device; showMessage is false when the hero
+    // has just beaten the item's guards. A human sees the item's message, guards must be beaten first (a
+    // human is asked), then the kind gives what it holds. True when the item is taken and leaves the map.
     bool Activate(iHero& hero, bool interactive, bool showMessage);
 
     virtual int32_t GetNameText() const = 0;
@@ -59,6 +60,12 @@ public:
     // then the guard counts). True with a null item when the record asks for a random artifact that the game
     // data cannot give: the record is read and nothing is placed. False on a short or hostile record.
     static bool ReadRecord(iDynBuffer& stream, const iRecordContext& context, std::unique_ptr<iMapItem>& item);
+
+protected:
+    // What the kind gives once its guards are gone; true when the item is used up.
+    virtual bool Give(iHero& hero, bool interactive) = 0;
+    // The pick-up sound of the item's cell.
+    int32_t PickUpSound() const;
 
 private:
     iArmy m_guards;
@@ -77,6 +84,8 @@ public:
     void Save(iDynBuffer& stream) const override;
 
 private:
+    bool Give(iHero& hero, bool interactive) override;
+
     int32_t m_resource;
     int32_t m_amount;
 };
@@ -90,6 +99,8 @@ public:
     void Save(iDynBuffer& stream) const override;
 
 private:
+    bool Give(iHero& hero, bool interactive) override;
+
     int32_t m_amount;
 };
 
@@ -104,6 +115,8 @@ public:
     void Save(iDynBuffer& stream) const override;
 
 private:
+    bool Give(iHero& hero, bool interactive) override;
+
     int32_t m_resource;
     int32_t m_amount;
     int32_t m_gold;
@@ -114,10 +127,15 @@ class iMapItemChest final : public iTypedObj<iMapItemChest, iMapItem>
 public:
     iMapItemChest(const iPoint& pos, int32_t value);
     int32_t GetValue() const { return m_value; }
+    // What the chest offers: value + value / 4 gold, or value raised by the hero's learning in experience.
+    int32_t GoldAmount() const;
+    int32_t ExperienceAmount(const iHero& hero) const;
     int32_t GetNameText() const override { return 462; }
     void Save(iDynBuffer& stream) const override;
 
 private:
+    bool Give(iHero& hero, bool interactive) override;
+
     int32_t m_value;
 };
 
@@ -130,6 +148,8 @@ public:
     void Save(iDynBuffer& stream) const override;
 
 private:
+    bool Give(iHero& hero, bool interactive) override;
+
     int32_t m_artifact;
 };
 
@@ -142,6 +162,8 @@ public:
     void Save(iDynBuffer& stream) const override;
 
 private:
+    bool Give(iHero& hero, bool interactive) override;
+
     int32_t m_spell;
 };
 
@@ -154,6 +176,8 @@ public:
     void Save(iDynBuffer& stream) const override;
 
 private:
+    bool Give(iHero& hero, bool interactive) override;
+
     int32_t m_count; // Genies left
 };
 
@@ -166,5 +190,7 @@ public:
     void Save(iDynBuffer& stream) const override;
 
 private:
+    bool Give(iHero& hero, bool interactive) override;
+
     int32_t m_key;
 };

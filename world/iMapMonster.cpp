@@ -5,12 +5,18 @@
 #include "kdmlib/iMath.h"
 #include "shell/RandomUpTo.h"
 #include "shell/iDynBuffer.h"
+#include "shell/iTextMgr.h"
 #include "world/GameTables.h"
+#include "world/iAIPlayer.h"
+#include "world/iBattleInfo.h"
+#include "world/iGameWorld.h"
+#include "world/iHero.h"
 #include "world/iRecordContext.h"
 
 namespace {
 
 constexpr int32_t cLevels = 6;
+constexpr int32_t cScatterSound = 12;
 
 } // namespace
 
@@ -54,11 +60,67 @@ iMapMonster::iMapMonster(uint32_t& random, const iPoint& pos, int32_t type, int3
     m_sprite = 844 + m_stack.type;
 }
 
-void iMapMonster::NewWeek(const iWeekInfo&) {}
-
-bool iMapMonster::Engage(iHero&, bool)
+MonsterReaction iMapMonster::GetReaction(const iHero& hero) const
 {
+    const int64_t strength = int64_t{m_stack.count} * gCreatureDesc[m_stack.type].value;
+    const int64_t heroStrength = hero.Army().Strength();
+    const int32_t halfDiplomacy = hero.GetStat(STAT_DIPLOMACY) / 2;
+    const int32_t threshold = halfDiplomacy < 96 ? halfDiplomacy + 5 : 100;
+    const bool mayFlee = m_disposition != MD_HOSTILE && 2 * strength < heroStrength;
+    const bool mayJoin = m_disposition == MD_COMPLIANT ||
+                         (m_disposition == MD_NORMAL && strength < heroStrength && m_joinRoll < threshold);
+    if (mayJoin) {
+        return mayFlee ? MR_JOIN_OR_FLEE : MR_JOIN;
+    }
+    return mayFlee ? MR_FLEE : MR_FIGHT;
+}
+
+bool iMapMonster::Engage(iHero& hero, bool interactive)
+{
+    iGameWorld& world = hero.GetOwner()->World();
+    const MonsterReaction reaction = GetReaction(hero);
+    const bool mayJoin = reaction == MR_JOIN || reaction == MR_JOIN_OR_FLEE;
+    if (!interactive) {
+        iPlayer* owner = hero.GetOwner();
+        // A computer hero never lets a monster flee.
+        if (mayJoin && owner->GetType() == PT_COMPUTER && iAIPlayer::AddStack(hero.Army(), m_stack)) {
+            return true;
+        }
+        LaunchBattle(iBattleInfo(world, hero, *this));
+        return false;
+    }
+    iGameSink& sink = world.Sink();
+    const int32_t colour = hero.GetOwner()->GetId();
+    if (!m_message.Empty()) {
+        sink.ShowMessage(iString(), m_message, colour);
+    }
+    if (mayJoin &&
+        sink.AskQuestion(iString(),
+                         iString(GameText(135), GameText(CreatureText(m_stack.type, iCreatureForm::PluralTitle))),
+                         colour)) {
+        if (!hero.Army().AddCreatures(m_stack.type, m_stack.count)) {
+            sink.MakeRoomInArmy(hero, m_stack);
+        }
+        sink.PlaySound(cScatterSound);
+        return true;
+    }
+    if (reaction == MR_FLEE || reaction == MR_JOIN_OR_FLEE) {
+        const iString question(GameText(136), GameText(CreatureText(m_stack.type, iCreatureForm::PluralTitle)));
+        if (!sink.AskQuestion(iString(), question, colour)) {
+            sink.PlaySound(cScatterSound);
+            return true;
+        }
+    }
+    LaunchBattle(iBattleInfo(world, hero, *this));
     return false;
+}
+
+void iMapMonster::NewWeek(const iWeekInfo& week)
+{
+    static_cast<void>(week);
+    if (!m_noGrowth) {
+        m_stack.Grow(1);
+    }
 }
 
 void iMapMonster::Save(iDynBuffer& stream) const

@@ -26,6 +26,15 @@ enum MonsterDisposition : int32_t
     MD_COUNT
 };
 
+// How a monster meets a hero.
+enum MonsterReaction : int32_t
+{
+    MR_FLEE,         // may flee
+    MR_FIGHT,        // neither joins nor flees
+    MR_JOIN_OR_FLEE, // may join, else flee
+    MR_JOIN,         // may join
+};
+
 // A creature type, or a random code resolved with the generator.
 bool IsMonsterCreatureCode(int32_t code);
 int32_t ResolveCreatureType(uint32_t& random, int32_t code);
@@ -46,11 +55,15 @@ public:
     const iString& GetMessage() const { return m_message; }
     void SetMessage(const iString& message) { m_message = message; }
 
-    // The week changes for the monster.
-    void NewWeek(const iWeekInfo& week);
-    // The hero attacks the monster; interactive for the human at the device. True when the monster leaves
-    // the map.
+    // Against the hero's army: a weak monster may flee (never a hostile one), and a compliant one, or a normal
+    // one weaker than the hero whose join roll passes the hero's diplomacy, may join.
+    MonsterReaction GetReaction(const iHero& hero) const;
+    // The hero attacks; interactive for the human at the device, who may take creatures that would join or
+    // let weak ones scatter. True when the monster leaves the map (it joined or fled); false when a battle
+    // was started. A computer hero takes creatures that would join and fights all others.
     bool Engage(iHero& hero, bool interactive);
+    // The stack grows by one week, unless the monster never grows.
+    void NewWeek(const iWeekInfo& week);
 
     // Stack (resolved), join roll, disposition, no growth, position, message.
     void Save(iDynBuffer& stream) const;

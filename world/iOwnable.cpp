@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// iOwnable: owner changes and the ownable construction record.
+// iOwnable: capture, owner changes, guards and the ownable construction record.
 #include "world/iOwnable.h"
 
 #include "shell/iDynBuffer.h"
+#include "shell/iTextMgr.h"
+#include "world/iBattleInfo.h"
 #include "world/iGameData.h"
+#include "world/iGameWorld.h"
+#include "world/iHero.h"
 #include "world/iOwnTemplate.h"
 #include "world/iPlayer.h"
 #include "world/iRecordContext.h"
+
+namespace {
+
+constexpr int32_t cCaptureSound = 4;
+
+} // namespace
 
 int32_t iOwnable::GetOwner() const
 {
@@ -20,9 +30,72 @@ void iOwnable::SetOwner(iPlayer* owner)
     OnOwnerChange(owner, old);
 }
 
-void iOwnable::NewDay() {}
+bool iOwnable::Visit(iHero& hero, bool interactive)
+{
+    iPlayer* player = hero.GetOwner();
+    iGameWorld& world = player->World();
+    if (player == m_owner) {
+        if (interactive) {
+            world.Sink().LeaveGuards(hero, *this);
+        } else {
+            Activate(hero, false);
+        }
+        return true;
+    }
+    if (!m_guards.IsEmpty()) {
+        constexpr int32_t cListingMode = 1; // counts in words
+        if (interactive && !world.Sink().AskFightGuards(GameText(m_template->GetNameText()), m_guards, player->GetId(),
+                                                        cListingMode)) {
+            return false;
+        }
+        LaunchBattle(iBattleInfo(world, hero, *this));
+        return false;
+    }
+    Capture(hero, interactive);
+    return true;
+}
 
-void iOwnable::NewWeek(const iWeekInfo&) {}
+void iOwnable::Capture(iHero& hero, bool interactive)
+{
+    iPlayer* player = hero.GetOwner();
+    iPlayer* old = m_owner;
+    if (old) {
+        old->Ownables().Unlink(this);
+        old->UpdateFog();
+    } else {
+        player->World().OwnerlessOwnables().Unlink(this);
+    }
+    SetOwner(player);
+    player->AddOwnable(this, true);
+    Activate(hero, interactive);
+}
+
+void iOwnable::Activate(iHero& hero, bool interactive)
+{
+    if (!interactive) {
+        return;
+    }
+    iGameSink& sink = hero.GetOwner()->World().Sink();
+    sink.PlaySound(cCaptureSound);
+    const iString name = GameText(m_template->GetNameText());
+    const iString text = GameText(m_template->GetCaptureText());
+    if (m_template->GetPicture() == cNoPicture) {
+        sink.ShowMessage(name, text, hero.GetOwner()->GetId());
+    } else {
+        sink.ShowPictureMessage(name, text, m_template->GetPicture(), hero.GetOwner()->GetId());
+    }
+}
+
+void iOwnable::NewWeek(const iWeekInfo& week)
+{
+    static_cast<void>(week);
+    if (m_owner) {
+        return;
+    }
+    for (int32_t slot = 0; slot < ARMY_SLOTS; ++slot) {
+        m_guards[slot].Grow(1);
+    }
+}
 
 void iOwnable::OnOwnerChange(iPlayer* newOwner, iPlayer* oldOwner)
 {

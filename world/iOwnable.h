@@ -10,6 +10,7 @@
 
 class iDynBuffer;
 class iGameData;
+class iHero;
 class iOwnTemplate;
 class iPlayer;
 struct iRecordContext;
@@ -28,11 +29,17 @@ public:
     iArmy& Guards() { return m_guards; }
 
     // Hands the construction to the player (null: nobody); a construction with stat deltas moves them from
-    // the old owner's stats to the new owner's.
+    // the old owner's stats to the new owner's. The lists it belongs to are the caller's to change.
     void SetOwner(iPlayer* owner);
 
-    // The day and the week change for the construction.
-    void NewDay();
+    // A hero of another player fights the guards (a human is asked first) or, with none left, captures the
+    // construction; the owner's hero may exchange creatures with the guards. False when no capture or
+    // exchange took place: a battle was started or declined.
+    bool Visit(iHero& hero, bool interactive) override;
+    // The capture message, to a human only.
+    void Activate(iHero& hero, bool interactive);
+    // The day and the week change for the construction: an ownerless one's guards grow each week.
+    void NewDay() {}
     void NewWeek(const iWeekInfo& week);
 
     // Template index, owner (0xFF none), position, guards.
@@ -45,6 +52,7 @@ public:
 
 private:
     void OnOwnerChange(iPlayer* newOwner, iPlayer* oldOwner);
+    void Capture(iHero& hero, bool interactive);
 
     iArmy m_guards;
     const iOwnTemplate* m_template;

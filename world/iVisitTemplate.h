@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+class iGameWorld;
 class iVisitable;
 
 enum VisitKind : int32_t
@@ -105,8 +106,8 @@ public:
     {
     }
 
-    // A new map object of the template's kind standing on the cell.
-    virtual std::unique_ptr<iVisitable> CreateInstance(const iPoint& cell) const = 0;
+    // A new map object of the template's kind standing on the cell of the world.
+    virtual std::unique_ptr<iVisitable> CreateInstance(iGameWorld& world, const iPoint& cell) const = 0;
 
     uint16_t GetFirstText() const { return m_firstText; }
     uint16_t GetRepeatText() const { return m_repeatText; }
@@ -127,10 +128,16 @@ public:
     {
     }
 
-    std::unique_ptr<iVisitable> CreateInstance(const iPoint& cell) const override;
+    std::unique_ptr<iVisitable> CreateInstance(iGameWorld& world, const iPoint& cell) const override;
 
     iVisitParams<K> params;
 };
+
+// The parameters of a template of kind K.
+template <VisitKind K> const iVisitParams<K>& VisitParams(const iVisitTemplate& tmpl)
+{
+    return static_cast<const iVisitTemplateOf<K>&>(tmpl).params;
+}
 
 // The template of a kind read from the file, with default parameters; null for a kind outside 0 to 15.
 std::unique_ptr<iVisitTemplate> MakeVisitTemplate(int32_t kind, uint16_t nameText, uint16_t index, uint16_t firstText,

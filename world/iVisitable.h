@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// iVisitable and its kinds: the constructions a hero steps into for an effect, as their templates make them.
+// iVisitable: a construction a hero steps into for an effect, as its template makes it; the base of the 16 kinds.
 #pragma once
 
 #include "kdmlib/iDynArray.h"
@@ -12,30 +12,51 @@
 #include <memory>
 
 class iDynBuffer;
-class iGameData;
+class iGameSink;
+class iGameWorld;
+class iHero;
 class iVisitTemplate;
 struct iRecordContext;
 struct iWeekInfo;
 
+// The base class is kind 0 (the hero joins the visitors) and kind 7 (a sign: its texts are the visit).
 class iVisitable : public iDerivedObj<iVisitable, iMapCnst>
 {
 public:
     // ownDialogs: the kind's visit shows its own dialogs instead of the template's two texts.
-    iVisitable(const iVisitTemplate& tmpl, const iPoint& cell, bool ownDialogs)
-        : iDerivedObj(cell), m_ownDialogs(ownDialogs), m_template(&tmpl)
+    iVisitable(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell, bool ownDialogs)
+        : iDerivedObj(cell), m_ownDialogs(ownDialogs), m_template(&tmpl), m_world(&world)
     {
     }
 
+    iGameWorld& World() const { return *m_world; }
     const iVisitTemplate& GetTemplate() const { return *m_template; }
     bool HasOwnDialogs() const { return m_ownDialogs; }
     const iArmy& GetGuards() const { return m_guards; }
     iArmy& Guards() { return m_guards; }
     const iString& GetMessage() const { return m_message; }
+    void SetMessage(const iString& message) { m_message = message; }
     const iDynArray<uint16_t>& GetVisitors() const { return m_visitors; }
 
-    // The day and the week change for the construction.
+    // A hero enters: guards must be beaten first (a human is asked), then a human sees the custom message
+    // or, for a kind without dialogs of its own, the first or repeat text; the kind's effect follows. False
+    // when a battle was started, the fight was declined or the visit ended at the repeat text.
+    bool Visit(iHero& hero, bool interactive) override;
     virtual void NewDay() {}
     virtual void NewWeek(const iWeekInfo& week) { static_cast<void>(week); }
+    // The kind's effect; a computer hero's visit comes here without the visited test.
+    virtual void Activate(iHero& hero, bool interactive);
+    // Whether the kind has nothing more for the hero now.
+    virtual bool IsVisited(const iHero& hero) const { return HasVisitor(hero); }
+    // The line the information popup shows for the selected hero (or none); false for no line.
+    virtual bool GetInfoText(const iHero* hero, iString& text) const
+    {
+        static_cast<void>(hero);
+        static_cast<void>(text);
+        return false;
+    }
+    // The information popup shows "Visited" or "Not Visited".
+    virtual bool ShowsVisited() const { return true; }
 
     // The record after the template index and the position: guards, custom message, visitors, the state
     // marker (written as 1) and the kind's fields.
@@ -49,8 +70,7 @@ public:
     bool SaveRecord(iDynBuffer& stream) const;
     // The record as a map stores it: no visitors and the kind's contents left to be drawn at load (marker 0).
     void SaveMapRecord(iDynBuffer& stream) const;
-    static std::unique_ptr<iVisitable> ReadRecord(iDynBuffer& stream, const iRecordContext& context,
-                                                  const iGameData& data);
+    static std::unique_ptr<iVisitable> ReadRecord(iDynBuffer& stream, const iRecordContext& context, iGameWorld& world);
 
 protected:
     // The kind's fields; the base kinds have none.
@@ -68,121 +88,28 @@ protected:
     // What a map leaves to chance when it stores no state.
     virtual void DrawContents(const iRecordContext& context) { static_cast<void>(context); }
 
+    // With nothing more for the hero now, a human sees the repeat text; true then.
+    bool RepeatIfVisited(const iHero& hero, bool interactive) const;
+    // The visitor list holds each id once, so repeated visits never lengthen it.
+    bool HasVisitor(const iHero& hero) const;
+    void AddVisitor(uint16_t id);
+    // The template's name, first and repeat texts.
+    iString Name() const;
+    iString FirstText() const;
+    iString RepeatText() const;
+    iGameSink& Sink() const;
+    // A message in the colour of the hero's owner.
+    void ShowMessage(const iHero& hero, const iString& title, const iString& text) const;
+    void ShowRewards(iHero& hero, const iString& text, const iDynArray<iReward>& rewards) const;
+    void ShowReward(iHero& hero, const iString& text, const iReward& reward) const;
+
     bool m_ownDialogs;
     iArmy m_guards;
     iString m_message;
     iDynArray<uint16_t> m_visitors; // hero ids; player ids for obelisks
     const iVisitTemplate* m_template;
+    iGameWorld* m_world;
 };
 
-// Kind 8: a dwelling that offers its creature.
-class iDwelling final : public iDerivedObj<iDwelling, iVisitable>
-{
-public:
-    iDwelling(const iVisitTemplate& tmpl, const iPoint& cell, int32_t creature, int32_t weeklyGrowth)
-        : iDerivedObj(tmpl, cell, true), m_growth(weeklyGrowth), m_creature(creature)
-    {
-    }
-
-    int32_t GetGrowth() const { return m_growth; }
-    int32_t GetCreature() const { return m_creature; }
-    int32_t GetAvailable() const { return m_available; }
-
-private:
-    bool SaveState(iDynBuffer& stream) const override;
-    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
-    void DrawContents(const iRecordContext& context) override;
-
-    int32_t m_growth;
-    int32_t m_creature;
-    int32_t m_available = 0;
-};
-
-// Kind 9: a witch hut that teaches one secondary skill, drawn when the map leaves it open.
-class iWitchHut final : public iDerivedObj<iWitchHut, iVisitable>
-{
-public:
-    iWitchHut(const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(tmpl, cell, true) {}
-
-    int32_t GetSkill() const { return m_skill; }
-    const iDynArray<int32_t>& GetPlayers() const { return m_players; }
-
-private:
-    bool SaveState(iDynBuffer& stream) const override;
-    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
-    void DrawContents(const iRecordContext& context) override;
-
-    int32_t m_skill = -1;
-    iDynArray<int32_t> m_players; // players who know what it teaches
-};
-
-// Kind 10: a shrine that teaches one spell of its level.
-class iShrine final : public iDerivedObj<iShrine, iVisitable>
-{
-public:
-    iShrine(const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(tmpl, cell, true) {}
-
-    int32_t GetSpell() const { return m_spell; }
-    const iDynArray<int32_t>& GetPlayers() const { return m_players; }
-
-private:
-    bool SaveState(iDynBuffer& stream) const override;
-    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
-    void DrawContents(const iRecordContext& context) override;
-
-    int32_t m_spell = -1;
-    iDynArray<int32_t> m_players;
-};
-
-// Kind 11: a creature bank, whose guards and rewards are drawn from its template's entries.
-class iCreatureBank final : public iDerivedObj<iCreatureBank, iVisitable>
-{
-public:
-    iCreatureBank(const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(tmpl, cell, true) {}
-
-    bool IsLooted() const { return m_looted; }
-    const iDynArray<iReward>& GetRewards() const { return m_rewards; }
-
-private:
-    bool SaveState(iDynBuffer& stream) const override;
-    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
-    void DrawContents(const iRecordContext& context) override;
-
-    bool m_looted = false;
-    iDynArray<iReward> m_rewards;
-};
-
-// Kind 12: a travel gate, linked to the gate of the same pair number after the map is read.
-class iGate final : public iDerivedObj<iGate, iVisitable>
-{
-public:
-    iGate(const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(tmpl, cell, true) {}
-
-    int32_t GetTarget() const { return m_target; }
-    void SetTarget(int32_t target) { m_target = target; }
-
-private:
-    int32_t m_target = -1; // position in the world's gate list
-};
-
-// Kind 15: a mill that hands out a few units of one resource each week.
-class iMill final : public iDerivedObj<iMill, iVisitable>
-{
-public:
-    iMill(const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(tmpl, cell, true) {}
-
-    bool IsTaken() const { return m_taken; }
-    int32_t GetResource() const { return m_resource; }
-    int32_t GetAmount() const { return m_amount; }
-    // A new week's resource (ore to sulfur) and amount, not yet taken.
-    void Restock(uint32_t& random);
-
-private:
-    bool SaveState(iDynBuffer& stream) const override;
-    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
-    void DrawContents(const iRecordContext& context) override;
-
-    int32_t m_resource = 0;
-    int32_t m_amount = 0;
-    bool m_taken = false;
-};
+// The colour a hero's dialogs are framed in: its owner's player id.
+int32_t FrameColour(const iHero& hero);

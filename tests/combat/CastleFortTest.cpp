@@ -20,8 +20,7 @@ protected:
     std::unique_ptr<iCastle> MakeCastle(int32_t size, std::initializer_list<int32_t> built)
     {
         templates.push_back(std::make_unique<iCastleTemplate>(0, 0, 2 * (size - 1), size, 0));
-        auto castle =
-            std::make_unique<iCastle>(*templates.back(), iPoint{4, 4}, u"Harrowgate", false, data, world.Random());
+        auto castle = std::make_unique<iCastle>(*templates.back(), iPoint{4, 4}, u"Harrowgate", false, world);
         for (int32_t id : built) {
             iBuilding* building = castle->Buildings().Find(id);
             EXPECT_NE(building, nullptr) << id;

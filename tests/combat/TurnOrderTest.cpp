@@ -176,8 +176,8 @@ class SiegeOrder : public TurnOrder
 protected:
     void SetUpSiege(std::initializer_list<int32_t> built)
     {
-        auto& castle = *castles.emplace_back(
-            std::make_unique<iCastle>(tmpl, iPoint{4, 4}, u"Harrowgate", false, data, world.Random()));
+        auto& castle =
+            *castles.emplace_back(std::make_unique<iCastle>(tmpl, iPoint{4, 4}, u"Harrowgate", false, world));
         for (int32_t id : built)
             castle.Buildings().Find(id)->SetState(BS_BUILT);
         castle.Garrison() = ArmyOf({{PEASANT, 10}});

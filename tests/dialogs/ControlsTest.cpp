@@ -181,7 +181,7 @@ TEST_F(Controls, PortraitButtonWaitsForAHero)
 TEST_F(Controls, CastleAndSpellButtonsAreEnabledExactlyWhileTheyShowSomething)
 {
     iGameData& data = BuiltGameData();
-    iCastle castle(*data.GetCastleTemplate(0), {4, 4}, u"Keep", false, data, m_random);
+    iCastle castle(*data.GetCastleTemplate(0), {4, 4}, u"Keep", false, World());
     auto* castleButton = new iCastleButton(&mgr, &listener, iRect(10, 10, 32, 20), 41);
     auto* spellButton = new iSpellButton(&mgr, &listener, iRect(60, 10, 64, 38), 42);
     view.AddChild(castleButton);

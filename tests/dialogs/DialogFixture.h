@@ -115,6 +115,8 @@ protected:
     }
 
     uint32_t m_random = 12345;
+    // The world of the players, which castles belong to.
+    iGameWorld& World() { return m_world; }
 
 private:
     void NextStep()

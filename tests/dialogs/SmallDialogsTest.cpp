@@ -25,7 +25,7 @@ protected:
     iCastle& AddCastle(iPlayer& player, iPoint cell, const char16_t* name)
     {
         iGameData& data = BuiltGameData();
-        auto* castle = new iCastle(*data.GetCastleTemplate(0), cell, name, false, data, m_random);
+        auto* castle = new iCastle(*data.GetCastleTemplate(0), cell, name, false, World());
         castle->SetOwner(&player);
         player.AddCastle(castle);
         return *castle;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The headless driver plays both scenarios for 60 days: the same seed gives the same lines twice, every day's
+# The headless driver plays both scenarios for 120 days: the same seed gives the same lines twice, every day's
 # saved game loads again and saves to the same bytes, and a day's saved game is written for every day.
 set -euo pipefail
 
@@ -17,20 +17,20 @@ fail() {
 
 for map in "$bin"/Maps/*.twm; do
     name=$(basename "$map" .twm)
-    "$tools/autoplay" "$map" --days 60 --seed 7 --check-saves >"$work/$name.1" || fail "$name: the first run failed"
-    "$tools/autoplay" "$map" --days 60 --seed 7 --save-every-day "$work/$name-saves" >"$work/$name.2" ||
+    "$tools/autoplay" "$map" --days 120 --seed 7 --check-saves >"$work/$name.1" || fail "$name: the first run failed"
+    "$tools/autoplay" "$map" --days 120 --seed 7 --save-every-day "$work/$name-saves" >"$work/$name.2" ||
         fail "$name: the second run failed"
     cmp -s "$work/$name.1" "$work/$name.2" || fail "$name: the same seed gave other lines"
-    "$tools/autoplay" "$map" --days 60 --seed 8 >"$work/$name.3" || fail "$name: the run with another seed failed"
+    "$tools/autoplay" "$map" --days 120 --seed 8 >"$work/$name.3" || fail "$name: the run with another seed failed"
     cmp -s "$work/$name.1" "$work/$name.3" && fail "$name: another seed gave the same game"
 
-    [ "$(grep -c '^day [0-9]* hash [0-9A-F]\{8\}$' "$work/$name.1")" = 60 ] || fail "$name: not 60 day lines"
-    tail -n 1 "$work/$name.1" | grep -q '^days 60 hash [0-9A-F]\{8\}$' || fail "$name: no closing line"
+    [ "$(grep -c '^day [0-9]* hash [0-9A-F]\{8\}$' "$work/$name.1")" = 120 ] || fail "$name: not 120 day lines"
+    tail -n 1 "$work/$name.1" | grep -q '^days 120 hash [0-9A-F]\{8\}$' || fail "$name: no closing line"
     players=$(awk '/^day 1 /{on=1; next} /^day 2 /{exit} on' "$work/$name.1" | wc -l)
     [ "$players" -ge 2 ] || fail "$name: fewer than two players listed"
-    bad=$(grep -v -E '^(day [0-9]+ hash [0-9A-F]{8}|days 60 hash [0-9A-F]{8}|player [0-5] castles [0-9]+ heroes [0-9]+ levels (-|[0-9]+(,[0-9]+)*) gold [0-9]+ strength [0-9]+)$' "$work/$name.1" || true)
+    bad=$(grep -v -E '^(day [0-9]+ hash [0-9A-F]{8}|days 120 hash [0-9A-F]{8}|player [0-5] castles [0-9]+ heroes [0-9]+ levels (-|[0-9]+(,[0-9]+)*) gold [0-9]+ strength [0-9]+)$' "$work/$name.1" || true)
     [ -z "$bad" ] || fail "$name: unexpected lines: $bad"
-    [ "$(ls "$work/$name-saves" | wc -l)" = 60 ] || fail "$name: not one saved game a day"
+    [ "$(ls "$work/$name-saves" | wc -l)" = 120 ] || fail "$name: not one saved game a day"
 done
 
 "$tools/autoplay" >/dev/null 2>&1 && fail "no map was accepted"

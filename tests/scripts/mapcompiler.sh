@@ -34,6 +34,23 @@ for line in 'hero 0 "Aldric" at \[0, 2\]' 'Artifact at \[2, 0\]' 'Wolves at \[5,
     grep -q "$line" "$work/dump" || { echo "the compiled map lacks: $line"; cat "$work/dump"; exit 1; }
 done
 
+# Castles: the nation's defaults, a list of buildings, a starting hero and a random nation from the owner.
+wide='"ggggggggggggg", "ggggggggggggg", "ggggggggggggg", "ggggggggggggg"'
+source castles "$two" "$wide" ', "castles": [
+  {"template": "castle-citadel-1-0", "at": [1, 1], "owner": "red", "name": "Plain"},
+  {"template": "castle-citadel-2-0", "at": [4, 1], "owner": "red", "name": "Listed", "buildings": ["Tavern", "Peasants\u0027 Hut", "Mage Guild 1"]},
+  {"template": "castle-random-1-0", "at": [7, 1], "owner": "cyan", "name": "Drawn", "owners nation": true, "starting hero": true},
+  {"template": "castle-tower-1-0", "at": [10, 1], "name": "Bare", "buildings": []}]'
+"$tool" $gamedata "$work" "$work/castles.json"
+TARNWICK_GAMEDATA="$TARNWICK_BIN/Data/objects.dat" "$TARNWICK_TOOLS/gamedump" "$work/castles.twm" > "$work/dump"
+cyan=$(grep '^player cyan' "$work/dump" | sed 's/.*nation \([0-9]\).*/\1/')
+nation=$(grep "^0$((661 + cyan))	" "$TARNWICK_SOURCE/content/texts/texts.txt" | cut -f2)
+for line in 'castle "Plain" at \[1, 1\], Citadel, built Peasants. Hut; Tavern;$' \
+    'castle "Listed" at \[4, 1\], Citadel, built Peasants. Hut; Mage Guild 1; Tavern;$' \
+    "castle \"Drawn\" at \\[7, 1\\], $nation, built" '"Bare" at \[10, 1\], Tower, built$' '^  hero [0-9]* .* at \[7, 1\]'; do
+    grep -q "$line" "$work/dump" || { echo "the castles map lacks: $line"; cat "$work/dump"; exit 1; }
+done
+
 fail() { # name, players, terrain, extra, expected message
     source "$1" "$2" "$3" "${4:-}"
     if "$tool" $gamedata "$work" "$work/$1.json" 2> "$work/err"; then
@@ -92,6 +109,11 @@ if "$tool" "$work/gamedata" "$TARNWICK_BIN/Data/objects.dat" "$work" "$work/good
     echo "accepted a folder as a game data source"; exit 1
 fi
 grep -q "paths.json is a folder, not a file" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }
+fail nohut "$red" "$big" ', "castles": [{"template": "castle-citadel-1-0", "at": [2, 1], "owner": "red", "buildings": ["Cathedral"]}]' "the castle has no building \"Cathedral\""
+fail prereq "$red" "$big" ', "castles": [{"template": "castle-citadel-2-0", "at": [2, 1], "owner": "red", "buildings": ["Archers\u0027 Tower"]}]' "Archers' Tower needs"
+fail lonely "$red" "$big" ', "castles": [{"template": "castle-citadel-1-0", "at": [2, 1], "starting hero": true}]' "a starting hero needs an owner"
+fail notrandom "$red" "$big" ', "castles": [{"template": "castle-citadel-1-0", "at": [2, 1], "owner": "red", "owners nation": true}]' "only an owned castle of random nation"
+fail randomlist "$red" "$big" ', "castles": [{"template": "castle-random-1-0", "at": [2, 1], "owner": "red", "buildings": ["Tavern"]}]' "empty for a castle of random nation"
 echo '{"name": ' > "$work/broken.json"
 if "$tool" $gamedata "$work" "$work/broken.json" 2> "$work/err"; then echo "accepted broken JSON"; exit 1; fi
 grep -q "parse" "$work/err" || { echo "unexpected message: $(cat "$work/err")"; exit 1; }

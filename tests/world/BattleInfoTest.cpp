@@ -53,7 +53,7 @@ protected:
 
     iCastle* PutCastle(iPlayer* owner, const iPoint& cell)
     {
-        auto* castle = new iCastle(*data.GetCastleTemplate(0), cell, u"Harrowgate", false, data, world.Random());
+        auto* castle = new iCastle(*data.GetCastleTemplate(0), cell, u"Harrowgate", false, world);
         castle->SetOwner(owner);
         world.AddCastle(castle);
         return castle;

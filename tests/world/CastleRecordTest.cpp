@@ -3,6 +3,9 @@
 #include "RecordTestUtil.h"
 
 #include "shell/RandomUpTo.h"
+#include "world/iBldDwelling.h"
+#include "world/iBldMageGuild.h"
+#include "world/iBldOwnerStat.h"
 #include "world/iCastle.h"
 #include "world/iCastleTemplate.h"
 #include "world/iGameData.h"
@@ -30,7 +33,7 @@ enum CastleTemplateIndex : uint16_t
 
 struct World : recordtest::Context
 {
-    iGameData data;
+    iGameData& data = worldData;
     iPlayer red{world, PAT_ANY, 0, 1};  // nation 1: castles of nation 0
     iPlayer blue{world, PAT_ANY, 2, 3}; // nation 3: castles of nation 2
 
@@ -47,7 +50,7 @@ struct World : recordtest::Context
 
     iCastle Make(uint16_t index, bool startingHero = false)
     {
-        return iCastle(*data.GetCastleTemplate(index), {2, 2}, iString(u"Keep"), startingHero, data, random);
+        return iCastle(*data.GetCastleTemplate(index), {2, 2}, iString(u"Keep"), startingHero, world);
     }
 };
 
@@ -122,17 +125,17 @@ TEST(Castle, DefaultBuildingsAreActivatedAtInit)
 {
     World w;
     iDynBuffer in = CastleRecord(C_DUNGEON_SMALL, 0xFF, 0, [](iDynBuffer& s) { s.WriteValue(uint8_t{0}); });
-    std::unique_ptr<iCastle> castle = iCastle::ReadRecord(in, w.context, w.data);
+    std::unique_ptr<iCastle> castle = iCastle::ReadRecord(in, w.context, w.world);
     ASSERT_TRUE(castle);
     EXPECT_EQ(in.GetRemaining(), 0u);
-    EXPECT_TRUE(castle->Buildings().Find(cTavernBuilding)->IsBuilt());
+    EXPECT_TRUE(castle->Buildings().Find(BLD_TAVERN)->IsBuilt());
     EXPECT_TRUE(castle->Buildings().Find(18)->IsBuilt()); // the Centaurs' Cave
     uint32_t built = 0;
     for (const iBuilding* building : castle->Buildings())
         built += building->IsBuilt();
     EXPECT_EQ(built, 2u);
-    castle->Init(w.random);
-    EXPECT_TRUE(castle->Buildings().Find(cTavernBuilding)->IsActivated());
+    castle->Init(true);
+    EXPECT_TRUE(castle->Buildings().Find(BLD_TAVERN)->IsActivated());
     EXPECT_TRUE(castle->Buildings().Find(18)->IsActivated());
 }
 
@@ -140,10 +143,10 @@ TEST(Castle, RandomGarrisonFollowsTheGenerator)
 {
     World w;
     iDynBuffer in = CastleRecord(C_DUNGEON_SMALL, 0xFF, 0, [](iDynBuffer& s) { s.WriteValue(uint8_t{3}); });
-    std::unique_ptr<iCastle> castle = iCastle::ReadRecord(in, w.context, w.data);
+    std::unique_ptr<iCastle> castle = iCastle::ReadRecord(in, w.context, w.world);
     ASSERT_TRUE(castle);
     uint32_t expected = w.random;
-    castle->Init(w.random);
+    castle->Init(true);
     iArmy garrison;
     for (int32_t level = 1; level <= 3; ++level) {
         if (RandomUpTo(expected, 0x7FFF) % 3 == 0)
@@ -157,7 +160,7 @@ TEST(Castle, OwnerIncomeAndBuildingEffectsMove)
 {
     World w;
     iCastle castle = w.Make(C_CITADEL_LARGE);
-    for (int32_t id : {cTavernBuilding, 36, 45, 62})
+    for (int32_t id : {int32_t{BLD_TAVERN}, 36, 45, 62})
         castle.Buildings().Find(id)->SetState(BS_BUILT);
     castle.SetOwner(&w.blue);
     EXPECT_EQ(w.blue.Stats()[STAT_INCOME_GOLD], 500 + 1500); // the castle and its City Hall
@@ -173,7 +176,7 @@ TEST(Castle, BuildStatesAndMissingPrerequisites)
 {
     World w;
     iCastle castle = w.Make(C_CITADEL_LARGE);
-    castle.Buildings().Find(cTavernBuilding)->SetState(BS_BUILT);
+    castle.Buildings().Find(BLD_TAVERN)->SetState(BS_BUILT);
     castle.Buildings().Find(0)->SetState(BS_BUILT);
     iDynArray<int32_t> missing;
     castle.Buildings().CollectMissingPrereqs(*castle.Buildings().Find(3), missing); // Barracks
@@ -197,15 +200,15 @@ TEST(CastleRecord, SavedGameRoundTripKeepsStateAndSight)
 {
     World w;
     const iCastle probe = w.Make(C_CITADEL_LARGE);
-    const std::vector<uint16_t> built = {IndexOf(probe, 0), IndexOf(probe, 36), IndexOf(probe, cTavernBuilding),
+    const std::vector<uint16_t> built = {IndexOf(probe, 0), IndexOf(probe, 36), IndexOf(probe, BLD_TAVERN),
                                          IndexOf(probe, 45), IndexOf(probe, 62)};
     iArmy garrison;
     garrison.SetStack(3, 2, 0);
     iDynBuffer in = CastleRecord(C_CITADEL_LARGE, 2, 0, Built(built), garrison, {4, 4}, iString());
-    std::unique_ptr<iCastle> castle = iCastle::ReadRecord(in, w.context, w.data);
+    std::unique_ptr<iCastle> castle = iCastle::ReadRecord(in, w.context, w.world);
     ASSERT_TRUE(castle);
     EXPECT_FALSE(castle->GetName().Empty()); // drawn from the nation's pool
-    castle->Init(w.random);
+    castle->Init(true);
     EXPECT_GT(castle->Garrison()[3].count, 0);
     EXPECT_EQ(castle->GetSightRadius(), 18);
     EXPECT_EQ(DynamicCast<iBldMageGuild>(castle->Buildings().Find(36))->Spells().GetSize(), 5u);
@@ -215,10 +218,10 @@ TEST(CastleRecord, SavedGameRoundTripKeepsStateAndSight)
     World again;
     iDynBuffer reread;
     reread.Assign(saved.data(), uint32_t(saved.size()));
-    std::unique_ptr<iCastle> restored = iCastle::ReadRecord(reread, again.context, again.data);
+    std::unique_ptr<iCastle> restored = iCastle::ReadRecord(reread, again.context, again.world);
     ASSERT_TRUE(restored);
     const uint32_t random = again.random;
-    restored->Init(again.random);
+    restored->Init(false);
     EXPECT_EQ(again.random, random); // everything was stored: nothing is drawn
     EXPECT_EQ(restored->GetSightRadius(), 18);
     EXPECT_EQ(again.blue.Stats(), stats);
@@ -229,7 +232,7 @@ TEST(CastleRecord, RandomNationTakesTheOwnersOrADraw)
 {
     World w;
     iDynBuffer owners = CastleRecord(C_RANDOM_MEDIUM, 2, 0x01, Built({}));
-    std::unique_ptr<iCastle> castle = iCastle::ReadRecord(owners, w.context, w.data);
+    std::unique_ptr<iCastle> castle = iCastle::ReadRecord(owners, w.context, w.world);
     ASSERT_TRUE(castle);
     EXPECT_EQ(castle->GetNation(), 2);
     EXPECT_EQ(&castle->GetTemplate(), w.data.GetCastleTemplate(C_TOWER_MEDIUM));
@@ -237,7 +240,7 @@ TEST(CastleRecord, RandomNationTakesTheOwnersOrADraw)
     uint32_t expected = w.random;
     // Only nation 3 has a castle of variant 2; any other draw leaves the castle of no nation.
     const bool dungeon = RandomUpTo(expected, 6) == 3;
-    EXPECT_EQ(iCastle::ReadRecord(drawn, w.context, w.data) != nullptr, dungeon);
+    EXPECT_EQ(iCastle::ReadRecord(drawn, w.context, w.world) != nullptr, dungeon);
 }
 
 TEST(CastleRecord, HostileRecordsAreRejected)
@@ -245,7 +248,7 @@ TEST(CastleRecord, HostileRecordsAreRejected)
     World probeWorld;
     const iCastle probe = probeWorld.Make(C_CITADEL_LARGE);
     const uint16_t guild = IndexOf(probe, 36);
-    const uint16_t tavern = IndexOf(probe, cTavernBuilding);
+    const uint16_t tavern = IndexOf(probe, BLD_TAVERN);
     const uint16_t hut = IndexOf(probe, 0);
     const auto withState = [](uint16_t index, std::function<void(iDynBuffer&)> state) {
         return [index, state](iDynBuffer& s) {
@@ -292,7 +295,7 @@ TEST(CastleRecord, HostileRecordsAreRejected)
     for (const auto& test : cases) {
         World w;
         iDynBuffer in = ReadBack(test.record);
-        EXPECT_FALSE(iCastle::ReadRecord(in, w.context, w.data)) << test.what;
+        EXPECT_FALSE(iCastle::ReadRecord(in, w.context, w.world)) << test.what;
         EXPECT_TRUE(w.red.Stats().IsZero()) << test.what;
     }
 }

@@ -3,13 +3,19 @@
 #include "RecordTestUtil.h"
 
 #include "world/SpellTable.h"
+#include "world/iCreatureBank.h"
+#include "world/iDwelling.h"
 #include "world/iGameData.h"
+#include "world/iGate.h"
 #include "world/iMapInfo.h"
+#include "world/iMill.h"
 #include "world/iOwnTemplate.h"
 #include "world/iOwnable.h"
 #include "world/iPlayer.h"
+#include "world/iShrine.h"
 #include "world/iVisitTemplate.h"
 #include "world/iVisitable.h"
+#include "world/iWitchHut.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +53,7 @@ template <VisitKind K> iVisitTemplateOf<K>& AddVisit(iGameData& data, uint16_t i
 // Players 0 and 2 and the templates above; ownable template 0 is plain, 1 gives 2 ore a day.
 struct World : recordtest::Context
 {
-    iGameData data;
+    iGameData& data = worldData;
     iPlayer red{world, PAT_ANY, 0, 1};
     iPlayer blue{world, PAT_ANY, 2, 3};
 
@@ -104,7 +110,7 @@ iDynBuffer VisitRecord(uint16_t index, uint8_t marker, const std::function<void(
 
 std::unique_ptr<iVisitable> Read(World& w, iDynBuffer in)
 {
-    std::unique_ptr<iVisitable> visitable = iVisitable::ReadRecord(in, w.context, w.data);
+    std::unique_ptr<iVisitable> visitable = iVisitable::ReadRecord(in, w.context, w.world);
     if (visitable) {
         EXPECT_EQ(in.GetRemaining(), 0u);
     }
@@ -234,7 +240,7 @@ TEST(VisitableRecord, HostileRecordsAreRejected)
     for (const auto& test : cases) {
         World w;
         iDynBuffer in = ReadBack(test.record);
-        EXPECT_FALSE(iVisitable::ReadRecord(in, w.context, w.data)) << test.what;
+        EXPECT_FALSE(iVisitable::ReadRecord(in, w.context, w.world)) << test.what;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "GameDataBody.h"
 
 #include "kdmlib/iFileI.h"
+#include "world/iCreatureBank.h"
+#include "world/iDwelling.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iOwnable.h"
@@ -50,11 +52,12 @@ TEST(GameDataFile, BuiltFileHasEverySection)
     EXPECT_EQ(data.GetCredits()[0], u"TARNWICK");
 
     // Every kind is there, and each template's factory makes the object of its kind.
+    iGameWorld world(data);
     bool kinds[VK_COUNT] = {};
     for (uint32_t i = 0; i < data.VisitTemplateCount(); ++i) {
         const iVisitTemplate& tmpl = *data.GetVisitTemplate(i);
         kinds[tmpl.GetKind()] = true;
-        const std::unique_ptr<iVisitable> obj = tmpl.CreateInstance({10, 12});
+        const std::unique_ptr<iVisitable> obj = tmpl.CreateInstance(world, {10, 12});
         EXPECT_EQ(obj->HasOwnDialogs(), VisitKindHasOwnDialogs(tmpl.GetKind())) << i;
         EXPECT_EQ(DynamicCast<iDwelling>(obj.get()) != nullptr, tmpl.GetKind() == VK_DWELLING) << i;
         EXPECT_EQ(DynamicCast<iCreatureBank>(obj.get()) != nullptr, tmpl.GetKind() == VK_CREATURE_BANK) << i;

@@ -4,7 +4,9 @@
 
 #include "world/GameDataReader.h"
 #include "world/GameTables.h"
+#include "world/iDwelling.h"
 #include "world/iGameData.h"
+#include "world/iGameWorld.h"
 #include "world/iHero.h"
 #include "world/iOwnable.h"
 #include "world/iSpell.h"
@@ -97,6 +99,7 @@ TEST(VisitTemplates, TypeQueriesAndFactories)
     body.Put(uint16_t(36), uint16_t(1), uint16_t(0), int16_t(0), int16_t(0));
     iGameData data;
     Loaded(data, body);
+    iGameWorld world(data);
 
     const iVisitTemplate* skills = data.GetVisitTemplate(0);
     EXPECT_EQ(DynamicCast<iVisitTemplateOf<VK_TRAVEL_BONUS>>(skills), nullptr);
@@ -105,13 +108,13 @@ TEST(VisitTemplates, TypeQueriesAndFactories)
     EXPECT_EQ(asSkills->params.skills[2], -1);
     EXPECT_EQ(asSkills->params.skills[3], 2);
 
-    std::unique_ptr<iVisitable> camp = skills->CreateInstance({4, 5});
+    std::unique_ptr<iVisitable> camp = skills->CreateInstance(world, {4, 5});
     EXPECT_TRUE(camp->HasOwnDialogs());
     EXPECT_EQ(camp->GetPos().x, 4);
     EXPECT_EQ(&camp->GetTemplate(), skills);
     EXPECT_TRUE(camp->GetGuards().IsEmpty());
 
-    std::unique_ptr<iVisitable> den = data.GetVisitTemplate(1)->CreateInstance({1, 1});
+    std::unique_ptr<iVisitable> den = data.GetVisitTemplate(1)->CreateInstance(world, {1, 1});
     const iDwelling* dwelling = DynamicCast<iDwelling>(den.get());
     ASSERT_NE(dwelling, nullptr);
     EXPECT_EQ(DynamicCast<iVisitable>(den.get()), den.get()); // a map object answers for its base too

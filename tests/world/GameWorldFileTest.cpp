@@ -337,7 +337,7 @@ TEST(GameWorldFile, HeroRecordsThatNameNoPoolHeroAreRejected)
 
 iVisitable* PutVisitable(iGameWorld& world, uint16_t tmpl, const iPoint& cell)
 {
-    iVisitable* visitable = BuiltGameData().GetVisitTemplate(tmpl)->CreateInstance(cell).release();
+    iVisitable* visitable = BuiltGameData().GetVisitTemplate(tmpl)->CreateInstance(world, cell).release();
     world.AddVisitable(visitable);
     return visitable;
 }
@@ -396,14 +396,12 @@ TEST(GameWorldFile, CastlesRoundTripWithTheirOwnersAndTheHeroesInside)
     world.SetClock(FixedClock());
     ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
     iPlayer* computer = world.Players().Last();
-    auto* owned = new iCastle(*BuiltGameData().GetCastleTemplate(0), {3, 4}, u"Harrowgate", false, BuiltGameData(),
-                              world.Random());
+    auto* owned = new iCastle(*BuiltGameData().GetCastleTemplate(0), {3, 4}, u"Harrowgate", false, world);
     owned->SetOwner(computer);
     owned->Garrison().SetStack(1, 2, 30);
     world.AddCastle(owned);
     // As a map's castles are once read: the ownerless one draws its garrison.
-    auto* ownerless =
-        new iCastle(*BuiltGameData().GetCastleTemplate(7), {9, 4}, u"", false, BuiltGameData(), world.Random());
+    auto* ownerless = new iCastle(*BuiltGameData().GetCastleTemplate(7), {9, 4}, u"", false, world);
     ownerless->Init(world.Random());
     ASSERT_FALSE(ownerless->Garrison().IsEmpty());
     world.AddCastle(ownerless);
@@ -481,8 +479,7 @@ TEST(GameWorldFile, AnEmptyOwnerlessCastleStaysEmptyInASavedGame)
     iGameWorld world(BuiltGameData());
     world.SetClock(FixedClock());
     ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
-    world.AddCastle(
-        new iCastle(*BuiltGameData().GetCastleTemplate(0), {5, 5}, u"Empty", false, BuiltGameData(), world.Random()));
+    world.AddCastle(new iCastle(*BuiltGameData().GetCastleTemplate(0), {5, 5}, u"Empty", false, world));
     const std::vector<uint8_t> first = Saved(world);
     iGameWorld reloaded(BuiltGameData());
     reloaded.SetClock(FixedClock());

@@ -78,8 +78,7 @@ TEST(GameWorld, AHeroHidesTheConstructionItStandsInUntilItLeaves)
     iGameWorld world(BuiltGameData());
     ASSERT_TRUE(world.InitMap(10, 10));
     iPlayer* player = world.AddPlayer(PAT_ANY, 0, 1, PCT_HUMAN);
-    auto* castle =
-        new iCastle(*BuiltGameData().GetCastleTemplate(0), {4, 4}, u"Keep", false, BuiltGameData(), world.Random());
+    auto* castle = new iCastle(*BuiltGameData().GetCastleTemplate(0), {4, 4}, u"Keep", false, world);
     world.AddCastle(castle);
     EXPECT_EQ(world.GetCellObj({4, 4}), castle);
     EXPECT_EQ(world.GetCellObj({3, 3}), castle); // a covered cell

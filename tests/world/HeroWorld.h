@@ -23,8 +23,9 @@ namespace heroworld {
 struct RecordingSink : iGameSink
 {
     std::vector<std::string> calls;
-    int32_t levelUpChoice = -2; // -2: the first offer, else the answer given
-    iCastle* castleChoice = nullptr;
+    int32_t levelUpChoice = -2;      // -2: the first offer, else the answer given
+    iCastle* castleChoice = nullptr; // null: the default answer
+    bool cancelCastleChoice = false;
     std::vector<iLevelUpOffer> offers;
 
     void PlaySound(int32_t sound) override { calls.push_back("sound " + std::to_string(sound)); }
@@ -58,6 +59,8 @@ struct RecordingSink : iGameSink
     iCastle* ChooseCastle(iPlayer& player, int32_t titleText, int32_t confirmText) override
     {
         calls.push_back("choose castle " + std::to_string(titleText) + " " + std::to_string(confirmText));
+        if (cancelCastleChoice)
+            return nullptr;
         return castleChoice ? castleChoice : iGameSink::ChooseCastle(player, titleText, confirmText);
     }
     void ShowPictureMessage(const iString& title, const iString& text, int32_t sprite, int32_t frameColour) override
@@ -111,7 +114,7 @@ protected:
 
     iCastle& MakeCastle(iPlayer* owner, const iPoint& cell)
     {
-        auto* castle = new iCastle(*data.GetCastleTemplate(0), cell, u"Harrowgate", false, data, world.Random());
+        auto* castle = new iCastle(*data.GetCastleTemplate(0), cell, u"Harrowgate", false, world);
         castle->SetOwner(owner);
         world.AddCastle(castle);
         return *castle;

@@ -130,7 +130,7 @@ struct PlayWorld
         tmpl->AddAvatar(avatar, *data.GetAvatar(avatar), 0, 0);
         const iVisitTemplate& ref = *tmpl;
         data.AddVisitTemplate(std::move(tmpl));
-        iVisitable* visitable = ref.CreateInstance(cell).release();
+        iVisitable* visitable = ref.CreateInstance(world, cell).release();
         world.AddVisitable(visitable);
         return *visitable;
     }
@@ -157,7 +157,7 @@ struct PlayWorld
         tmpl->AddAvatar(avatar, *data.GetAvatar(avatar), 0, 0);
         const iCastleTemplate& ref = *tmpl;
         data.AddCastleTemplate(std::move(tmpl));
-        auto* castle = new iCastle(ref, cell, name, false, data, world.Random());
+        auto* castle = new iCastle(ref, cell, name, false, world);
         castle->SetOwner(owner);
         world.AddCastle(castle);
         return *castle;

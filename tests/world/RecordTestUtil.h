@@ -27,12 +27,14 @@ struct MapWorld
 // id % 4 + 1, sprite 2000 + id, attack + 1) and the crown.
 struct Context : MapWorld
 {
-    uint32_t random = 12345;
+    // The world's generator, which the records and the objects they make draw from.
+    uint32_t& random = world.Random();
     iArtifactMgr artifacts;
     iRecordContext context;
 
     Context()
     {
+        random = 12345;
         iStatSet attack;
         attack[STAT_ATTACK] = 1;
         for (int32_t id = 0; id < 10; ++id)

@@ -377,8 +377,15 @@ TEST_F(HeroWorld, TownPortalByMastery)
     EXPECT_EQ(hero.GetSpellPoints(), 100);
     EXPECT_EQ(world.GetCellObj(near.GetPos()), &guest);
 
-    // Advanced: the player picks the free one.
+    // Advanced: the player picks the free one, or cancels, which costs nothing and says nothing.
     mastery = 2;
+    sink.cancelCastleChoice = true;
+    sink.calls.clear();
+    EXPECT_FALSE(hero.CastMapSpell(cTownPortal));
+    EXPECT_EQ(hero.GetPos(), (iPoint{4, 4}));
+    EXPECT_EQ(hero.GetTravelPoints(), 100);
+    EXPECT_EQ(sink.calls, std::vector<std::string>{"choose castle 46 3"});
+    sink.cancelCastleChoice = false;
     sink.calls.clear();
     ASSERT_TRUE(hero.CastMapSpell(cTownPortal));
     EXPECT_EQ(hero.GetPos(), far.GetPos());

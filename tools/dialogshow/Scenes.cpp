@@ -82,8 +82,7 @@ public:
             {0, u"Harrowgate"}, {4, u"Stonemere Keep"}, {2, u"Ashford"}, {14, u"Briarwood"}};
         int32_t x = 6;
         for (auto [templateIndex, name] : castles) {
-            auto* castle =
-                new iCastle(*m_data.GetCastleTemplate(templateIndex), iPoint(x, 6), name, false, m_data, random);
+            auto* castle = new iCastle(*m_data.GetCastleTemplate(templateIndex), iPoint(x, 6), name, false, m_world);
             castle->SetOwner(&red);
             red.AddCastle(castle);
             x += 5;

@@ -37,6 +37,17 @@ std::string Resources(const iResourceSet& resources)
     return s;
 }
 
+// The castle's name, cell, nation and built buildings.
+std::string CastleLine(const iCastle& castle)
+{
+    std::string line = Utf8(castle.GetName()) + " at " + Cell(castle.GetPos()) + ", " +
+                       iString(GameText(NationText(castle.GetNation()))).ToUtf8() + ", built";
+    for (const iBuilding* building : castle.Buildings())
+        if (building->IsBuilt())
+            line += " " + iString(GameText(BuildingNameText(building->GetId()))).ToUtf8() + ";";
+    return line;
+}
+
 bool ReadHeader(const std::vector<uint8_t>& bytes, iDynBuffer& image, iMapInfo& info, std::ostream* out)
 {
     image.Assign(bytes.data(), static_cast<uint32_t>(bytes.size()));
@@ -84,7 +95,7 @@ void DumpWorld(const iGameWorld& world, std::ostream& out)
             out << "  owns " << iString(GameText(ownable.GetTemplate().GetNameText())).ToUtf8() << " at "
                 << Cell(ownable.GetPos()) << "\n";
         for (const iCastle& castle : player.Castles())
-            out << "  castle " << Utf8(castle.GetName()) << " at " << Cell(castle.GetPos()) << "\n";
+            out << "  castle " << CastleLine(castle) << "\n";
         for (const iHero& hero : player.Heroes())
             out << "  hero " << hero.GetId() << " " << Utf8(hero.GetName()) << " at " << Cell(hero.GetPos())
                 << ", level " << hero.GetLevel() << (&hero == player.GetCurHero() ? " (selected)" : "") << "\n";
@@ -95,7 +106,7 @@ void DumpWorld(const iGameWorld& world, std::ostream& out)
             << Cell(visitable.GetPos()) << "\n";
     out << "ownerless castles: " << world.OwnerlessCastles().GetCount() << "\n";
     for (const iCastle& castle : world.OwnerlessCastles())
-        out << "  " << Utf8(castle.GetName()) << " at " << Cell(castle.GetPos()) << "\n";
+        out << "  " << CastleLine(castle) << "\n";
     out << "ownerless ownables: " << world.OwnerlessOwnables().GetCount() << "\n";
     for (const iOwnable& ownable : world.OwnerlessOwnables())
         out << "  " << iString(GameText(ownable.GetTemplate().GetNameText())).ToUtf8() << " at "

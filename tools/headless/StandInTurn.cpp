@@ -3,6 +3,7 @@
 #include "tools/headless/StandInTurn.h"
 
 #include "shell/RandomUpTo.h"
+#include "tools/headless/StandInCastles.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
 
@@ -19,6 +20,7 @@ void iStandInTurn::Tick(iPlayer& player)
         }
     }
     if (!hero) {
+        WorkCastles(player);
         player.World().NextPlayer();
         return;
     }

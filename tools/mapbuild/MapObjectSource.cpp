@@ -6,6 +6,7 @@
 #include "tools/mapbuild/SourceFields.h"
 #include "world/GameTables.h"
 #include "world/iCastle.h"
+#include "world/iCastleTemplate.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
@@ -270,6 +271,45 @@ void CoverCells(const iGameWorld& world, const iObjTemplate& tmpl, const iPoint&
     }
 }
 
+// "buildings": the castle's built buildings by name, each with its prerequisites; without it the castle
+// has its nation's defaults (the tavern and the first dwelling). A castle of random nation may only list
+// none, since its buildings depend on the nation chosen at load.
+void ReadCastleBuildings(const json& entry, iCastle& castle, const std::string& what)
+{
+    if (!entry.contains("buildings")) {
+        castle.Buildings().BuildDefaults();
+        return;
+    }
+    const json& list = entry.at("buildings");
+    if (!list.is_array() || (castle.GetNation() == NATION_RANDOM && !list.empty())) {
+        Fail(what + ": \"buildings\" must be a list of building names, empty for a castle of random nation");
+    }
+    for (const json& name : list) {
+        iBuilding* building = nullptr;
+        for (iBuilding* candidate : castle.Buildings()) {
+            if (name.is_string() &&
+                iString(GameText(BuildingNameText(candidate->GetId()))).ToUtf8() == name.get<std::string>()) {
+                building = candidate;
+            }
+        }
+        if (!building) {
+            Fail(what + ": the castle has no building " + name.dump());
+        }
+        building->SetState(BS_BUILT);
+    }
+    for (const iBuilding* building : castle.Buildings()) {
+        if (!building->IsBuilt()) {
+            continue;
+        }
+        iDynArray<int32_t> missing;
+        castle.Buildings().CollectMissingPrereqs(*building, missing);
+        if (!missing.IsEmpty()) {
+            Fail(what + ": " + iString(GameText(BuildingNameText(building->GetId()))).ToUtf8() + " needs " +
+                 iString(GameText(BuildingNameText(missing[0]))).ToUtf8());
+        }
+    }
+}
+
 // Each pair number names two gates, the two ends of one way.
 void CheckGatePairs(iGameWorld& world)
 {
@@ -299,7 +339,7 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         const iVisitTemplate* tmpl = data.GetVisitTemplate(TemplateIndex(names.visitables, id, "visitable"));
         const iPoint at = Cell(Member(entry, "at"), "visitable " + id, world.GetWidth(), world.GetHeight());
         CoverCells(world, *tmpl, at, "visitable " + id, blocked);
-        std::unique_ptr<iVisitable> visitable = tmpl->CreateInstance(at);
+        std::unique_ptr<iVisitable> visitable = tmpl->CreateInstance(world, at);
         ReadGuards(entry, visitable->Guards());
         world.AddVisitable(visitable.release());
         entrances.push_back({at, false});
@@ -327,12 +367,25 @@ void CompileObjects(const json& source, const GameDataNames& names, iGameData& d
         const std::string id = Text(entry, "template");
         const iCastleTemplate* tmpl = data.GetCastleTemplate(TemplateIndex(names.castles, id, "castle"));
         const iPoint at = Cell(Member(entry, "at"), "castle " + id, world.GetWidth(), world.GetHeight());
+        const std::string what = At("castle " + id, at);
         CoverCells(world, *tmpl, at, "castle " + id, blocked);
-        // An empty name is drawn from the nation's pool here, so the map names every castle.
-        auto castle = std::make_unique<iCastle>(*tmpl, at, GameString(entry, "name"), false, data, world.Random());
+        // An empty name is drawn from the nation's pool here, so the map names every castle; a castle of
+        // random nation draws it when its nation is chosen at load.
+        auto castle = std::make_unique<iCastle>(*tmpl, at, GameString(entry, "name"),
+                                                OptionalFlag(entry, "starting hero", false), world);
         if (entry.contains("owner")) {
-            castle->SetOwner(PlayerOf(world, Text(entry, "owner"), At("castle " + id, at)));
+            castle->SetOwner(PlayerOf(world, Text(entry, "owner"), what));
         }
+        if (castle->HasStartingHero() && !castle->GetOwnerPlayer()) {
+            Fail(what + ": a starting hero needs an owner");
+        }
+        const bool randomNation = tmpl->GetNation() == NATION_RANDOM;
+        const bool ownersNation = OptionalFlag(entry, "owners nation", false);
+        if (ownersNation && (!randomNation || !castle->GetOwnerPlayer())) {
+            Fail(what + ": only an owned castle of random nation can take its owner's nation");
+        }
+        ReadCastleBuildings(entry, *castle, what);
+        castle->SetMapStart(ownersNation, !entry.contains("buildings"));
         if (entry.contains("guards")) {
             ReadGuards(entry, castle->Garrison());
         }

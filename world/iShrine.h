@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iShrine: a shrine that teaches one spell of its level to every hero wise enough to learn it.
+#pragma once
+
+#include "world/iVisitTeacher.h"
+
+class iShrine final : public iDerivedObj<iShrine, iVisitTeacher>
+{
+public:
+    iShrine(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell) {}
+
+    int32_t GetSpell() const { return m_spell; }
+
+    // Every visit tells the spell and teaches it when the hero's wisdom allows.
+    void Activate(iHero& hero, bool interactive) override;
+
+private:
+    iString TaughtName() const override;
+    bool SaveState(iDynBuffer& stream) const override;
+    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+    void DrawContents(const iRecordContext& context) override;
+
+    int32_t m_spell = -1;
+};
+
+// One spell of the kinds, levels and schools of the packed mask (as PickRandomSpells takes it); -1 when none
+// matches.
+int32_t PickOneSpell(uint32_t& random, uint32_t masks);
