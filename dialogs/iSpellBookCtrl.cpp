@@ -173,11 +173,25 @@ void iSpellBookCtrl::Paint()
     DrawPanel(surface, panel);
 }
 
-void iSpellBookCtrl::DrawPanel(iDib& surface, iRect q) const
+iString iSpellBookCtrl::Explanation() const
 {
     if (m_selected == -1) {
-        gTextComposer.DrawWrapped(iTextStyle{style::SmallFont, cWarningColour, clr::Black, 255}, surface,
-                                  GameText(cNoSpellText), q);
+        return GameText(cNoSpellText);
+    }
+    const uint16_t spell = static_cast<uint16_t>(m_selected);
+    if (m_hero && m_hero->GetSpellPoints() < GetSpellCost(spell, m_hero)) {
+        return GameText(cNoManaText);
+    }
+    const std::unique_ptr<iSpell> object = MakeSpell(spell);
+    const auto* combat = DynamicCast<iCombatSpell>(object.get());
+    return combat ? combat->Describe(m_hero) : iString();
+}
+
+void iSpellBookCtrl::DrawPanel(iDib& surface, iRect q) const
+{
+    const iTextStyle warning{style::SmallFont, cWarningColour, clr::Black, 255};
+    if (m_selected == -1) {
+        gTextComposer.DrawWrapped(warning, surface, Explanation(), q);
         return;
     }
     const uint16_t spell = static_cast<uint16_t>(m_selected);
@@ -198,14 +212,7 @@ void iSpellBookCtrl::DrawPanel(iDib& surface, iRect q) const
     q.h -= 12;
     const int32_t cost = GetSpellCost(spell, m_hero);
     drawLine(line, iString(u"%s %d", GameText(cCostText), cost), 20);
-    if (m_hero && m_hero->GetSpellPoints() < cost) {
-        gTextComposer.DrawWrapped(iTextStyle{style::SmallFont, cWarningColour, clr::Black, 255}, surface,
-                                  GameText(cNoManaText), q);
-        return;
-    }
-    const std::unique_ptr<iSpell> object = MakeSpell(spell);
-    if (const auto* combat = DynamicCast<iCombatSpell>(object.get())) {
-        gTextComposer.DrawWrapped(iTextStyle{style::SmallFont, cDescriptionColour, clr::Black, 255}, surface,
-                                  combat->Describe(m_hero), q);
-    }
+    const bool affordable = !m_hero || m_hero->GetSpellPoints() >= cost;
+    gTextComposer.DrawWrapped(affordable ? iTextStyle{style::SmallFont, cDescriptionColour, clr::Black, 255} : warning,
+                              surface, Explanation(), q);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "kdmlib/iCmdListener.h"
+#include "kdmlib/iString.h"
 #include "kdmlib/iWidget.h"
 
 class iDib;
@@ -56,6 +57,9 @@ public:
     int32_t TabCount() const;
     // The width of the list part with its tabs.
     int32_t ListWidth() const;
+    // What the panel says under the selected spell's cost: the warning when the hero lacks the spell points,
+    // else what the spell does (combat spells only); "No spell selected" without a selection.
+    iString Explanation() const;
 
     // The frames and the information panel; the children draw themselves over them.
     void Paint() override;
