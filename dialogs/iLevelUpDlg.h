@@ -19,6 +19,7 @@ public:
     // then for the caller to teach.
     iLevelUpDlg(iViewMgr* viewMgr, iHero& hero, const iLevelUpOffer& offer);
 
+    const iLevelUpOffer& GetOffer() const { return m_offer; }
     // The secondary skill chosen, -1 for none (nothing was offered, or the dialog was closed otherwise).
     int32_t GetChosenSkill() const { return m_chosen; }
     // The level a skill of the offer is learnt at: one above the hero's, so a new skill is basic.

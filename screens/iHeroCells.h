@@ -35,8 +35,10 @@ public:
     iHeroPointsCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id, int32_t sprite,
                     int32_t raise);
 
-protected:
+    // The value in the box.
     virtual iString ValueText(const iHero& hero) const = 0;
+
+protected:
     void DrawValue(const iHero& hero, const iRect& rect) override;
 
 private:
@@ -49,7 +51,6 @@ class iExpCell final : public iHeroPointsCell
 public:
     iExpCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id);
 
-protected:
     iString ValueText(const iHero& hero) const override;
 };
 
@@ -59,7 +60,6 @@ class iManaCell final : public iHeroPointsCell
 public:
     iManaCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id);
 
-protected:
     iString ValueText(const iHero& hero) const override;
 };
 
@@ -68,7 +68,6 @@ class iTravelCell final : public iHeroPointsCell
 public:
     iTravelCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id);
 
-protected:
     iString ValueText(const iHero& hero) const override;
 };
 

@@ -27,6 +27,8 @@ public:
 
     void SetHero(iHero* hero) override;
     const iSecSkillCell& SkillCell(int32_t k) const { return *m_skills[k]; }
+    // Experience, spell points, travel points, morale and luck, in that order.
+    iHeroCell& TopCell(int32_t k) const { return *m_top[k]; }
     iArmySlotBar& Army() const { return *m_army; }
 
     // The background with the lines under the top cells and between the skill columns.

@@ -6,6 +6,7 @@
 
 #include "dialogs/DialogFixture.h"
 #include "dialogs/HeroEventDialogs.h"
+#include "dialogs/iArmySlotBar.h"
 #include "dialogs/iGameHost.h"
 #include "screens/iHeroView.h"
 #include "world/iGameSink.h"
@@ -97,7 +98,7 @@ protected:
                 world.At(x, y) = MakeCell(cGrass, cGrass, cGrass, cGrass);
             }
         }
-        world.SetSink(&sink);
+        world.SetSink(&gameSink);
         SetGameHost(&host);
         red = world.AddPlayer(PAT_ANY, 0, 0, PCT_HUMAN);
         blue = world.AddPlayer(PAT_ANY, 2, 3, PCT_COMPUTER);
@@ -125,24 +126,37 @@ protected:
         iRect repainted;
         mgr.Compose(repainted);
     }
+    static iPoint Centre(const iWidget& widget)
+    {
+        const iRect r = widget.GetScreenRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    static iPoint CellCentre(const iArmySlotBar& bar, int32_t cell)
+    {
+        const iRect r = bar.CellRect(cell);
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
     // A tap on the screen centre of a widget.
     void TapWidget(const iWidget& widget)
     {
-        const iRect r = widget.GetScreenRect();
-        Tap(r.x + r.w / 2, r.y + r.h / 2);
+        const iPoint p = Centre(widget);
+        Tap(p.x, p.y);
     }
-    Step TapOnWidget(const iWidget& widget)
+    // Presses, moves past the drag threshold, goes to the point and releases there, at once.
+    void Drag(iPoint from, iPoint to)
     {
-        return [this, &widget] {
-            const iRect r = widget.GetScreenRect();
-            PostTap(r.x + r.w / 2, r.y + r.h / 2);
-        };
+        Down(from.x, from.y);
+        Move(from.x + 8, from.y);
+        Move(to.x, to.y);
+        Up(to.x, to.y);
     }
+    // An army bar of the top dialog.
+    iArmySlotBar& ModalBar(uint32_t id) { return *static_cast<iArmySlotBar*>(mgr.TopModal()->GetChildById(id)); }
 
     iGameData& data = BuiltGameData();
     iGameWorld world{data};
     Host host{world};
-    Sink sink{mgr, host};
+    Sink gameSink{mgr, host}; // the world's, beside the application's sink of the widget tests
     iPlayer* red = nullptr;
     iPlayer* blue = nullptr;
 };
