@@ -9,13 +9,13 @@
 #include "dialogs/iMessageDlg.h"
 #include "dialogs/iMoraleLuckDlg.h"
 #include "shell/iTextMgr.h"
+#include "world/SpellTable.h"
 #include "world/iArmy.h"
 #include "world/iArtifactMgr.h"
 #include "world/iArtifactTemplate.h"
 #include "world/iResourceSet.h"
 #include "world/iReward.h"
 #include "world/iStatSet.h"
-#include "world/SpellTable.h"
 
 #include <algorithm>
 
@@ -25,9 +25,9 @@ constexpr int32_t cResourcesHelpText = 173;
 constexpr int32_t cExperienceHelpText = 174;
 constexpr int32_t cManaHelpText = 175;
 constexpr int32_t cTravelHelpText = 176;
-constexpr int32_t cManaText = 52;        // "Mana"
-constexpr int32_t cExperienceText = 54;  // "Experience"
-constexpr int32_t cTravelText = 55;      // "Travel Points"
+constexpr int32_t cManaText = 52;       // "Mana"
+constexpr int32_t cExperienceText = 54; // "Experience"
+constexpr int32_t cTravelText = 55;     // "Travel Points"
 
 bool IsResourceIndex(int32_t resource)
 {
@@ -70,10 +70,9 @@ int32_t RewardSprite(const iReward& reward, const iArtifactMgr& artifacts)
     case RIT_PRIMARY_SKILL:
         return IsPrimarySkill(reward.parameter) ? spr::PrimarySkill + reward.parameter : spr::Close;
     case RIT_ARTIFACT: {
-        const iArtifactTemplate* artifact =
-            reward.parameter >= 0 && reward.parameter <= UINT16_MAX
-                ? artifacts.GetArtifact(static_cast<uint16_t>(reward.parameter))
-                : nullptr;
+        const iArtifactTemplate* artifact = reward.parameter >= 0 && reward.parameter <= UINT16_MAX
+                                                ? artifacts.GetArtifact(static_cast<uint16_t>(reward.parameter))
+                                                : nullptr;
         return artifact ? artifact->GetSprite() : spr::Close;
     }
     case RIT_SPELL:

@@ -27,6 +27,6 @@ void iArmyFullDlg::OnCreate()
 void iArmyFullDlg::DrawContent(const iRect& content)
 {
     const iRect line(content.x, content.y, content.w, 15);
-    gTextComposer.DrawText(style::Value, Surface(), line.Point(), gTextComposer.Ellipsize(m_message, style::Value, line.w),
-                           line, AlignTop);
+    gTextComposer.DrawText(style::Value, Surface(), line.Point(),
+                           gTextComposer.Ellipsize(m_message, style::Value, line.w), line, AlignTop);
 }

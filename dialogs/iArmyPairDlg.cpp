@@ -2,8 +2,8 @@
 // iArmyPairDlg: the two linked bars, their split toggle and Ok.
 #include "dialogs/iArmyPairDlg.h"
 
-#include "dialogs/HeroLabels.h"
 #include "dialogs/GameSprites.h"
+#include "dialogs/HeroLabels.h"
 #include "dialogs/iArmySlotBar.h"
 #include "dialogs/iToggleButton.h"
 #include "world/iHero.h"

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int32_t cCastText = 10;  // "Cast"
-constexpr int32_t cManaText = 52;  // "Mana"
+constexpr int32_t cCastText = 10; // "Cast"
+constexpr int32_t cManaText = 52; // "Mana"
 
 } // namespace
 
@@ -53,8 +53,7 @@ void iCastSpellDlg::DrawContent(const iRect& content)
     iRect rest = content;
     rest.y += 13;
     rest.h -= 13;
-    const iString mana(u"#FC83%s: #FFB5%d / %d", GameText(cManaText), m_hero.GetSpellPoints(),
-                       m_hero.MaxSpellPoints());
+    const iString mana(u"#FC83%s: #FFB5%d / %d", GameText(cManaText), m_hero.GetSpellPoints(), m_hero.MaxSpellPoints());
     gTextComposer.DrawTextDefault(Surface(), rest.Point(), mana, rest, AlignTop);
 }
 

@@ -20,7 +20,8 @@ iLeaveGuardsDlg::iLeaveGuardsDlg(iViewMgr* viewMgr, iHero& hero, iOwnable& const
 void iLeaveGuardsDlg::OnCreate()
 {
     const iRect client = GetClientRect();
-    AddBars(iRect(client.x + 257, client.y + 20, 18, 69), cSplit, client.y + 55, iSize(35, 34), m_construction.Guards());
+    AddBars(iRect(client.x + 257, client.y + 20, 18, 69), cSplit, client.y + 55, iSize(35, 34),
+            m_construction.Guards());
 }
 
 void iLeaveGuardsDlg::DrawContent(const iRect& content)

@@ -2,9 +2,9 @@
 // iLevelUpDlg: layout, drawing and the choice.
 #include "dialogs/iLevelUpDlg.h"
 
-#include "dialogs/HeroLabels.h"
 #include "dialogs/FrameDraw.h"
 #include "dialogs/GameSprites.h"
+#include "dialogs/HeroLabels.h"
 #include "dialogs/SkillDraw.h"
 #include "dialogs/TextFit.h"
 #include "dialogs/TextStyles.h"

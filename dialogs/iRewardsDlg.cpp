@@ -2,8 +2,8 @@
 // iRewardsDlg and iRewardItem: the rows of rewards and their pictures.
 #include "dialogs/iRewardsDlg.h"
 
-#include "dialogs/HeroLabels.h"
 #include "dialogs/FrameDraw.h"
+#include "dialogs/HeroLabels.h"
 #include "dialogs/RewardHelp.h"
 #include "dialogs/TextFit.h"
 #include "dialogs/TextStyles.h"
@@ -25,7 +25,7 @@ constexpr int32_t cMaxTitleLines = 2;
 
 // {first row, rows} by the number of rewards shown.
 constexpr int32_t cRowLayout[iRewardsDlg::cMaxShown + 1][2] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1},
-                                                              {3, 2}, {3, 2}, {4, 2}, {4, 2}};
+                                                               {3, 2}, {3, 2}, {4, 2}, {4, 2}};
 
 int32_t ContentWidth(uint32_t shown)
 {

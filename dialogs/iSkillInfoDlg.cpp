@@ -16,8 +16,7 @@ iSkillInfoDlg::iSkillInfoDlg(iViewMgr* viewMgr, int32_t skill, int32_t level, in
 
 iSize iSkillInfoDlg::GetContentSize() const
 {
-    const int32_t description =
-        m_description.Empty() ? 52 : WrappedHeight(m_description, m_width, style::Text) + 62;
+    const int32_t description = m_description.Empty() ? 52 : WrappedHeight(m_description, m_width, style::Text) + 62;
     return {m_width, WrappedHeight(m_name, m_width, style::Title) + description + 20};
 }
 
@@ -30,8 +29,7 @@ void iSkillInfoDlg::DrawContent(const iRect& content)
 {
     iRect rest = content;
     rest.y += gTextComposer.DrawWrapped(style::Title, Surface(), m_name, rest);
-    gTextComposer.DrawText(style::Value, Surface(), rest.Point(), GameText(SkillLevelText(m_level)), rest,
-                           AlignTop);
+    gTextComposer.DrawText(style::Value, Surface(), rest.Point(), GameText(SkillLevelText(m_level)), rest, AlignTop);
     rest.y += 20;
     DrawSkillIconBox(Surface(), iRect(rest.x + rest.w / 2 - 18, rest.y, 36, 30), m_skill);
     rest.y += 32;

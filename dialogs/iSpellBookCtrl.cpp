@@ -27,10 +27,10 @@ constexpr int32_t cNarrowListWidth = 140;
 constexpr int32_t cWideFrom = 282;
 constexpr uint16_t cWarningColour = 0xFB00;
 constexpr uint16_t cDescriptionColour = 0xFFE0;
-constexpr int32_t cLevelText = 53;     // "Level"
-constexpr int32_t cCostText = 19;      // "Cost:"
-constexpr int32_t cNoManaText = 155;   // "Not enogh mana to cast the spell."
-constexpr int32_t cNoSpellText = 161;  // "No spell selected"
+constexpr int32_t cLevelText = 53;    // "Level"
+constexpr int32_t cCostText = 19;     // "Cost:"
+constexpr int32_t cNoManaText = 155;  // "Not enogh mana to cast the spell."
+constexpr int32_t cNoSpellText = 161; // "No spell selected"
 
 // The schools a tab 0-4 shows, by school bit.
 uint32_t SchoolMask(int32_t tab)

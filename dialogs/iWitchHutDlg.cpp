@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int32_t cWitchHutText = 532;  // "Witch Hut"
-constexpr int32_t cTaughtText = 586;    // "An ancient witch ... teaching you %s ..."
+constexpr int32_t cWitchHutText = 532; // "Witch Hut"
+constexpr int32_t cTaughtText = 586;   // "An ancient witch ... teaching you %s ..."
 
 } // namespace
 
@@ -23,9 +23,8 @@ iWitchHutDlg::iWitchHutDlg(iViewMgr* viewMgr, int32_t skill, int32_t frameColour
 
 iSize iWitchHutDlg::GetContentSize() const
 {
-    return {m_width,
-            WrappedHeight(GameText(cWitchHutText), m_width, style::Title) + WrappedHeight(m_text, m_width, style::Text) +
-                70};
+    return {m_width, WrappedHeight(GameText(cWitchHutText), m_width, style::Title) +
+                         WrappedHeight(m_text, m_width, style::Text) + 70};
 }
 
 void iWitchHutDlg::OnCreate()

@@ -20,9 +20,9 @@ constexpr int32_t cBackpackCells = 5;
 
 // Where each equipment slot lies on the doll, from the doll's origin: head, neck, torso, left and right hand,
 // left and right fingers, shoulders, legs, feet and the four miscellaneous slots.
-constexpr iPoint cSlotOffsets[ART_SLOT_COUNT] = {{74, -2},  {74, 29},  {74, 60},  {-6, 23},  {109, 91},
-                                                 {-6, 54},  {142, 91}, {109, 122}, {76, 125}, {76, 162},
-                                                 {27, 65},  {27, 96},  {27, 127}, {27, 158}};
+constexpr iPoint cSlotOffsets[ART_SLOT_COUNT] = {{74, -2}, {74, 29},  {74, 60},   {-6, 23},  {109, 91},
+                                                 {-6, 54}, {142, 91}, {109, 122}, {76, 125}, {76, 162},
+                                                 {27, 65}, {27, 96},  {27, 127},  {27, 158}};
 
 } // namespace
 
@@ -32,8 +32,8 @@ iHeroArtifactsPage::iHeroArtifactsPage(iViewMgr* viewMgr, const iArtifactMgr& ar
     m_backpack = new iArtListCtrl(m_drops, viewMgr, this, cBackpackPos, cCell, cBackpackCells, 0, cBackpack);
     AddChild(m_backpack);
     for (int32_t slot = 0; slot < ART_SLOT_COUNT; ++slot) {
-        m_slots[slot] =
-            new iArtCellCtrl(m_drops, viewMgr, this, cDollOrigin + cSlotOffsets[slot], cCell, cFirstSlot + uint32_t(slot));
+        m_slots[slot] = new iArtCellCtrl(m_drops, viewMgr, this, cDollOrigin + cSlotOffsets[slot], cCell,
+                                         cFirstSlot + uint32_t(slot));
         AddChild(m_slots[slot]);
     }
 }

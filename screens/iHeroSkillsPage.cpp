@@ -26,16 +26,16 @@ constexpr iRect cManaRect{53, 0, 53, 36};
 constexpr iRect cTravelRect{106, 0, 53, 36};
 constexpr iRect cMoraleRect{159, 0, 52, 36};
 constexpr iRect cLuckRect{211, 0, 52, 36};
-constexpr int32_t cTopRow = 36;       // height of the top cells, and the line under them
-constexpr int32_t cColumnX = 131;     // the line between the two skill columns
+constexpr int32_t cTopRow = 36;   // height of the top cells, and the line under them
+constexpr int32_t cColumnX = 131; // the line between the two skill columns
 constexpr int32_t cSkillsBottom = 157;
 constexpr iPoint cArmyOrigin{0, 158};
 constexpr iSize cArmyCell{34, 39};
 
-constexpr int32_t cManaText = 52;        // "Mana"
-constexpr int32_t cLevelText = 53;       // "Level"
-constexpr int32_t cTravelText = 55;      // "Travel Points"
-constexpr int32_t cNextLevelText = 143;  // "You need %d experience points to reach the next level."
+constexpr int32_t cManaText = 52;       // "Mana"
+constexpr int32_t cLevelText = 53;      // "Level"
+constexpr int32_t cTravelText = 55;     // "Travel Points"
+constexpr int32_t cNextLevelText = 143; // "You need %d experience points to reach the next level."
 constexpr int32_t cExperienceHelp = 174;
 constexpr int32_t cManaHelp = 175;
 constexpr int32_t cTravelHelp = 176;

@@ -138,9 +138,7 @@ TEST_F(ArmyExchange, BothBarsShareOneSplitToggle)
     iArmyFullDlg dialog(&mgr, hero, iArmyStack{1, 6});
     int32_t splitTotal = 0;
     Script({TapOn(iArmyFullDlg::cSplit),
-            Check([&] {
-                EXPECT_TRUE(static_cast<iToggleButton*>(dialog.GetChildById(iArmyFullDlg::cSplit))->IsOn());
-            }),
+            Check([&] { EXPECT_TRUE(static_cast<iToggleButton*>(dialog.GetChildById(iArmyFullDlg::cSplit))->IsOn()); }),
             DragCell(iArmyFullDlg::cUpperBar, 0, iArmyFullDlg::cLowerBar, 0),
             // The split dialog runs within the drop: it divides the offer and the hero's stack together.
             Check([&] {

@@ -67,9 +67,8 @@ TEST_F(SkillDialogs, TwoSkillsAreChosenByTheirButtonsAndExplainedByTheInfoButton
                 EXPECT_EQ(dialog.GetChildById(iLevelUpDlg::cInfo)->GetRect(), iRect(c.x + c.w - 30, b - 62, 25, 28));
             }),
             TapOn(iLevelUpDlg::cInfo), // the first child with that id: the first skill's
-            Check([&] { explained = dynamic_cast<iSkillInfoDlg*>(mgr.TopModal()) != nullptr; }),
-            TapOn(DRC_OK), Wait(600),
-            Check([&] { EXPECT_EQ(mgr.TopModal(), &dialog) << "back to the choice"; }),
+            Check([&] { explained = dynamic_cast<iSkillInfoDlg*>(mgr.TopModal()) != nullptr; }), TapOn(DRC_OK),
+            Wait(600), Check([&] { EXPECT_EQ(mgr.TopModal(), &dialog) << "back to the choice"; }),
             TapOn(iLevelUpDlg::cSecondSkill)});
     EXPECT_EQ(dialog.DoModal(), DRC_OK);
     EXPECT_TRUE(explained);
@@ -97,9 +96,8 @@ TEST_F(SkillDialogs, WitchHutNamesTheSkillTaught)
     iWitchHutDlg dialog(&mgr, 14, 3);
     EXPECT_EQ(dialog.GetText(), iString(GameText(586), GameText(SecSkillNameText(14))));
     const int32_t width = iMessageDlg::ContentWidth(GameText(586));
-    EXPECT_EQ(dialog.GetContentSize(),
-              iSize(width, WrappedHeight(GameText(532), width, style::Title) +
-                               WrappedHeight(dialog.GetText(), width, style::Text) + 70));
+    EXPECT_EQ(dialog.GetContentSize(), iSize(width, WrappedHeight(GameText(532), width, style::Title) +
+                                                        WrappedHeight(dialog.GetText(), width, style::Text) + 70));
     Script({TapOn(DRC_OK)});
     EXPECT_EQ(dialog.DoModal(), DRC_OK);
 }

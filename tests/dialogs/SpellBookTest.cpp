@@ -41,8 +41,8 @@ protected:
     {
         DialogTest::SetUp();
         mgr.SetMainView(&view);
-        for (uint16_t spell : {cFireball, cLightning, cHaste, cVisions, cArmageddon, cBloodlust, cMagicArrow,
-                               cStoneSkin, cCure}) {
+        for (uint16_t spell :
+             {cFireball, cLightning, cHaste, cVisions, cArmageddon, cBloodlust, cMagicArrow, cStoneSkin, cCure}) {
             hero.SpellBook().AddKnown(spell);
         }
         hero.SetSpellPoints(20);
@@ -218,7 +218,8 @@ TEST_F(CastSpell, TheModeChoosesTheSpellsAndTheTabs)
                 EXPECT_EQ(book.TabCount(), 6);
                 EXPECT_EQ(Rows(book), (std::vector<uint16_t>{cHaste, cBloodlust, cMagicArrow, cStoneSkin, cCure,
                                                              cLightning, cFireball, cArmageddon}));
-                EXPECT_EQ(battle.GetChildById(iCastSpellDlg::cCast)->GetRect(), iRect(c.x + c.w / 2 - 62, c.y + c.h - 16, 60, 15));
+                EXPECT_EQ(battle.GetChildById(iCastSpellDlg::cCast)->GetRect(),
+                          iRect(c.x + c.w / 2 - 62, c.y + c.h - 16, 60, 15));
                 EXPECT_EQ(battle.GetChildById(DRC_CANCEL)->GetRect(), iRect(c.x + c.w / 2 + 3, c.y + c.h - 16, 60, 15));
             }),
             TapOn(DRC_CANCEL)});
@@ -260,8 +261,8 @@ TEST_F(CastSpell, ADoubleTapCastsAndTheKeysMoveTheSelection)
                 mgr.Dispatch({EVT_KEY_DOWN, KEY_DOWN});
                 mgr.Dispatch({EVT_KEY_DOWN, KEY_UP});
             }),
-            Check([&] { EXPECT_EQ(static_cast<iCastSpellDlg*>(mgr.TopModal())->GetSpell(), cBloodlust); }),
-            TapOnRow(4), TapOnRow(4)});
+            Check([&] { EXPECT_EQ(static_cast<iCastSpellDlg*>(mgr.TopModal())->GetSpell(), cBloodlust); }), TapOnRow(4),
+            TapOnRow(4)});
     EXPECT_EQ(ChooseSpellToCast(&mgr, hero, CSM_BATTLE), cCure);
 
     Script({TapOn(DRC_CANCEL)});

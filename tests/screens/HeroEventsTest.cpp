@@ -62,10 +62,10 @@ TEST_F(HeroEvents, ALevelGainedTeachesTheSkillChosenInTheDialog)
 TEST_F(HeroEvents, AnEventShowsEightOfItsRewardsAndGivesThemAll)
 {
     iMapEvent event({6, 6});
-    const iReward rewards[] = {{RIT_RESOURCE, RES_GOLD, 500},  {RIT_RESOURCE, RES_WOOD, 5},  {RIT_EXPERIENCE, 0, 10},
-                               {RIT_SPELL_POINTS, 0, 3},       {RIT_TRAVEL_POINTS, 0, 2},    {RIT_MORALE, 0, 1},
-                               {RIT_LUCK, 0, -1},              {RIT_PRIMARY_SKILL, 0, 2},    {RIT_ARTIFACT, 3, 0},
-                               {RIT_SPELL, 0, 0},              {RIT_CREATURES, 1, 7}};
+    const iReward rewards[] = {
+        {RIT_RESOURCE, RES_GOLD, 500}, {RIT_RESOURCE, RES_WOOD, 5}, {RIT_EXPERIENCE, 0, 10}, {RIT_SPELL_POINTS, 0, 3},
+        {RIT_TRAVEL_POINTS, 0, 2},     {RIT_MORALE, 0, 1},          {RIT_LUCK, 0, -1},       {RIT_PRIMARY_SKILL, 0, 2},
+        {RIT_ARTIFACT, 3, 0},          {RIT_SPELL, 0, 0},           {RIT_CREATURES, 1, 7}};
     for (const iReward& reward : rewards) {
         event.Rewards().PushBack(reward);
     }
@@ -104,7 +104,8 @@ TEST_F(HeroEvents, CreaturesWithoutRoomAskForIt)
                 hero->Army().ResetSlot(6);
             }),
             [&] {
-                Drag(CellCentre(ModalBar(iArmyFullDlg::cUpperBar), 0), CellCentre(ModalBar(iArmyFullDlg::cLowerBar), 6));
+                Drag(CellCentre(ModalBar(iArmyFullDlg::cUpperBar), 0),
+                     CellCentre(ModalBar(iArmyFullDlg::cLowerBar), 6));
             },
             TapOn(DRC_OK)});
     hero->ApplyReward({RIT_CREATURES, 30, 12});

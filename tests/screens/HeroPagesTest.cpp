@@ -117,8 +117,7 @@ TEST_F(HeroPages, TopCellsExplainWhatTheyShow)
     hero->AddExperience(int32_t(ExpForLevel(hero->GetLevel() + 1) - 120) - hero->GetExperience());
     ExpectDialog<iPictureMsgDlg>(Skills().TopCell(0), [&](iPictureMsgDlg& message) {
         EXPECT_EQ(message.GetTitle(), iString(u"%s %d", GameText(53), hero->GetLevel()));
-        EXPECT_EQ(message.GetText(),
-                  iString(u"%s\n\n#FEE8%s", GameText(174), iString(GameText(143), 120)))
+        EXPECT_EQ(message.GetText(), iString(u"%s\n\n#FEE8%s", GameText(174), iString(GameText(143), 120)))
             << "120 points short of the next level";
     });
     ExpectDialog<iPictureMsgDlg>(Skills().TopCell(1),
@@ -154,9 +153,8 @@ TEST_F(HeroPages, TheArmyBarShowsTheHerosArmyAndKeepsItsLastStack)
 TEST_F(HeroPages, TheDollTakesArtifactsOfItsSlotsKindAndTheHerosStatsFollow)
 {
     view->ShowPage(iHeroView::cArtifactsPage);
-    const iPoint doll[ART_SLOT_COUNT] = {{139, 3},  {139, 34}, {139, 65}, {59, 28},   {174, 96},
-                                         {59, 59},  {207, 96}, {174, 127}, {141, 130}, {141, 167},
-                                         {92, 70},  {92, 101}, {92, 132},  {92, 163}};
+    const iPoint doll[ART_SLOT_COUNT] = {{139, 3},   {139, 34},  {139, 65},  {59, 28}, {174, 96}, {59, 59},  {207, 96},
+                                         {174, 127}, {141, 130}, {141, 167}, {92, 70}, {92, 101}, {92, 132}, {92, 163}};
     for (int32_t slot = 0; slot < ART_SLOT_COUNT; ++slot) {
         EXPECT_EQ(Artifacts().SlotCell(slot).GetRect(), iRect(doll[slot], iSize(30, 28))) << slot;
     }

@@ -55,8 +55,7 @@ public:
     {
         return ChooseLevelUpSkillDlg(&m_mgr, hero, offer);
     }
-    void ShowRewards(const iString& title, const iString& text, iHero& hero,
-                     const iDynArray<iReward>& rewards) override
+    void ShowRewards(const iString& title, const iString& text, iHero& hero, const iDynArray<iReward>& rewards) override
     {
         ShowRewardsDlg(&m_mgr, title, text, hero, rewards, m_host.World().GetData().GetArtifacts());
     }

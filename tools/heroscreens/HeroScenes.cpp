@@ -248,9 +248,9 @@ void WitchHut(iViewMgr& mgr, Stage&, Cast&)
 void Rewards(iViewMgr& mgr, Stage&, Cast& cast)
 {
     iDynArray<iReward> rewards;
-    for (const iReward& reward : {iReward{RIT_RESOURCE, RES_GOLD, 1500}, iReward{RIT_EXPERIENCE, 0, 2000},
-                                  iReward{RIT_ARTIFACT, 47, 0}, iReward{RIT_MORALE, 0, 1},
-                                  iReward{RIT_CREATURES, 8, 12}}) {
+    for (const iReward& reward :
+         {iReward{RIT_RESOURCE, RES_GOLD, 1500}, iReward{RIT_EXPERIENCE, 0, 2000}, iReward{RIT_ARTIFACT, 47, 0},
+          iReward{RIT_MORALE, 0, 1}, iReward{RIT_CREATURES, 8, 12}}) {
         rewards.PushBack(reward);
     }
     iRewardsDlg dialog(&mgr, u"Warriors' Tomb",

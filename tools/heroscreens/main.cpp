@@ -54,8 +54,7 @@ int main(int argc, char** argv)
     iGameData gameData;
     if (!gTextComposer.Init(data) || !gSpriteMgr.OpenBank(0, data.Concat(u"game.gfx"), iSpriteBank::Read) ||
         gameData.LoadFile(data.Concat(u"objects.dat")) != GameDataError::None) {
-        std::fprintf(stderr, "heroshow: cannot load the fonts, sprites and game data from %s\n",
-                     data.ToUtf8().c_str());
+        std::fprintf(stderr, "heroshow: cannot load the fonts, sprites and game data from %s\n", data.ToUtf8().c_str());
         return 1;
     }
     iGXApp app;
