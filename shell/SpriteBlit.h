@@ -10,26 +10,91 @@
 
 namespace SpriteBlit {
 
+// Moves `bytes` bytes with one load and one store each: a fixed-size memcpy compiles to a register move.
+template <size_t bytes> inline void Move(uint16_t* d, const uint16_t* s)
+{
+    std::memcpy(d, s, bytes);
+}
+
+// Copies n pixels. Runs are short (a sprite row, often a few pixels at a ragged edge), where a call to memcpy
+// or a string move costs more than the copy itself: each length class takes fixed-size moves, the last of
+// which ends exactly at n and may overlap the one before. Nothing outside [d, d + n) is written.
+inline void CopyPixels(uint16_t* d, const uint16_t* s, uint32_t n)
+{
+    if (n >= 16) {
+        uint32_t i = 0;
+        for (; i + 16 < n; i += 16) {
+            Move<32>(d + i, s + i);
+        }
+        Move<32>(d + n - 16, s + n - 16);
+    } else if (n >= 8) {
+        Move<16>(d, s);
+        Move<16>(d + n - 8, s + n - 8);
+    } else if (n >= 4) {
+        Move<8>(d, s);
+        Move<8>(d + n - 4, s + n - 4);
+    } else if (n >= 2) {
+        Move<4>(d, s);
+        Move<4>(d + n - 2, s + n - 2);
+    } else if (n == 1) {
+        *d = *s;
+    }
+}
+
+// Eight pixels in one vector register; the compiler keeps the arithmetic on 16-bit lanes.
+using Pixels8 = uint16_t __attribute__((vector_size(16)));
+
+inline Pixels8 Load8(const uint16_t* p)
+{
+    Pixels8 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void Store8(uint16_t* p, Pixels8 v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Sets d[i] = f(d[i], s[i]) for the n pixels, eight at a time; f takes and gives pixels or vectors of eight
+// alike. The last eight are computed first, from the pixels as they were, and stored last, so a pixel that
+// both they and the group before them cover gets the same value twice. Runs shorter than eight go pixel by
+// pixel.
+template <class F> inline void ForEachEight(uint16_t* d, const uint16_t* s, uint32_t n, F f)
+{
+    if (n >= 8) {
+        const Pixels8 last = f(Load8(d + n - 8), Load8(s + n - 8));
+        for (uint32_t i = 0; i + 8 < n; i += 8) {
+            Store8(d + i, f(Load8(d + i), Load8(s + i)));
+        }
+        Store8(d + n - 8, last);
+    } else {
+        for (uint32_t i = 0; i < n; ++i) {
+            d[i] = static_cast<uint16_t>(f(d[i], s[i]));
+        }
+    }
+}
+
 // Pixel operations on n destination pixels under n source pixels.
 struct Copy
 {
-    void operator()(uint16_t* d, const uint16_t* s, uint32_t n) const { std::memcpy(d, s, n * sizeof(uint16_t)); }
+    void operator()(uint16_t* d, const uint16_t* s, uint32_t n) const { CopyPixels(d, s, n); }
 };
 
-// d + floor((s - d) x a / 64) per channel, computed as (d x (64 - a) + s x a) >> 6: red and blue share one
-// word (their products never reach each other's bits), green takes a second.
+// d + floor((s - d) x a / 64) per channel, computed as (d x (64 - a) + s x a) >> 6. Every product fits 16
+// bits (at most 63 x 64).
 struct Blend
 {
     uint32_t a;
     void operator()(uint16_t* d, const uint16_t* s, uint32_t n) const
     {
-        const uint32_t ia = 64 - a;
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t dp = d[i], sp = s[i];
-            const uint32_t rb = (((dp & 0xF81F) * ia + (sp & 0xF81F) * a) >> 6) & 0xF81F;
-            const uint32_t g = (((dp & 0x07E0) * ia + (sp & 0x07E0) * a) >> 6) & 0x07E0;
-            d[i] = static_cast<uint16_t>(rb | g);
-        }
+        const uint16_t sa = static_cast<uint16_t>(a), da = static_cast<uint16_t>(64 - a);
+        ForEachEight(d, s, n, [sa, da](auto under, auto over) {
+            const auto r = ((under >> 11) * da + (over >> 11) * sa) >> 6;
+            const auto g = (((under >> 5) & 0x3F) * da + ((over >> 5) & 0x3F) * sa) >> 6;
+            const auto b = ((under & 0x1F) * da + (over & 0x1F) * sa) >> 6;
+            return (r << 11) | (g << 5) | b;
+        });
     }
 };
 
@@ -38,10 +103,10 @@ struct Shade
 {
     void operator()(uint16_t* d, const uint16_t*, uint32_t n) const
     {
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint16_t h = static_cast<uint16_t>((d[i] >> 1) & 0x7BEF);
-            d[i] = static_cast<uint16_t>(h + ((h >> 1) & 0x7BEF));
-        }
+        ForEachEight(d, d, n, [](auto under, auto) {
+            const auto h = (under >> 1) & 0x7BEF;
+            return h + ((h >> 1) & 0x7BEF);
+        });
     }
 };
 
@@ -50,73 +115,77 @@ struct Halve
 {
     void operator()(uint16_t* d, const uint16_t*, uint32_t n) const
     {
-        for (uint32_t i = 0; i < n; ++i) {
-            d[i] = static_cast<uint16_t>((d[i] >> 1) & 0x7BEF);
-        }
+        ForEachEight(d, d, n, [](auto under, auto) { return (under >> 1) & 0x7BEF; });
     }
 };
 
-// Walks the rows of a validated coded sprite (data points at its word count) and applies op to every opaque
-// stretch that falls inside the visible part src (sprite coordinates) placed with its top-left at dst.
-// rowOp(row) is called before each visible row and returns the op for it; this lets masked drawing pick the
-// picture's row. The unclipped walk tests nothing per pixel; the clipped one tests run ends only.
-template <class RowOp>
-void WalkCoded(const uint16_t* data, uint32_t width, uint32_t height, const iRect& src, uint16_t* dst, uint32_t stride,
-               RowOp rowOp)
+// Applies op to every opaque stretch of one coded row, p at its first run word and the row's column 0 at d.
+template <class Op> void WalkRow(const uint16_t* p, uint16_t* d, uint32_t row, Op& op)
 {
     using namespace SpriteFile;
-    const uint16_t* p = data + 1;
-    const uint16_t* const end = p + data[0];
-    if (src.x == 0 && src.y == 0 && static_cast<uint32_t>(src.w) == width && static_cast<uint32_t>(src.h) == height) {
-        for (int32_t row = 0; p < end; ++row, dst += stride) {
-            auto op = rowOp(row);
-            uint16_t* d = dst;
-            for (;;) {
-                const uint16_t c = *p++;
-                const uint32_t n = RunCount(c);
-                d += RunSkip(c);
-                op(d, p, n, static_cast<int32_t>(d - dst));
-                d += n;
-                p += n;
-                if (RunIsLast(c)) {
-                    break;
-                }
-            }
-        }
-        return;
-    }
-    const int32_t left = src.x, right = src.x + src.w, bottom = src.y + src.h;
-    for (int32_t row = 0; row < bottom && p < end; ++row) {
-        const bool visible = row >= src.y;
-        auto op = rowOp(row);
-        int32_t x = 0;
-        for (;;) {
-            const uint16_t c = *p++;
-            const int32_t n = static_cast<int32_t>(RunCount(c));
-            x += static_cast<int32_t>(RunSkip(c));
-            if (visible) {
-                const int32_t a = x > left ? x : left, b = x + n < right ? x + n : right;
-                if (a < b) {
-                    op(dst + (a - left), p + (a - x), static_cast<uint32_t>(b - a), a);
-                }
-            }
-            x += n;
-            p += n;
-            if (RunIsLast(c)) {
-                break;
-            }
-        }
-        if (visible) {
-            dst += stride;
+    uint16_t* const start = d;
+    for (;;) {
+        const uint16_t c = *p++;
+        const uint32_t n = RunCount(c);
+        d += RunSkip(c);
+        op(d, p, n, row, static_cast<int32_t>(d - start));
+        d += n;
+        p += n;
+        if (RunIsLast(c)) {
+            return;
         }
     }
 }
 
-// Adapts a plain pixel operation to the walker's (d, s, n, column) form.
+// The same for the columns left .. right - 1 of the row only, column `left` at d; only run ends are tested.
+template <class Op> void WalkRowPart(const uint16_t* p, int32_t left, int32_t right, uint16_t* d, uint32_t row, Op& op)
+{
+    using namespace SpriteFile;
+    int32_t x = 0;
+    for (;;) {
+        const uint16_t c = *p++;
+        const int32_t n = static_cast<int32_t>(RunCount(c));
+        x += static_cast<int32_t>(RunSkip(c));
+        const int32_t a = x > left ? x : left, b = x + n < right ? x + n : right;
+        if (a < b) {
+            op(d + (a - left), p + (a - x), static_cast<uint32_t>(b - a), row, a);
+        }
+        x += n;
+        p += n;
+        if (RunIsLast(c) || x >= right) {
+            return;
+        }
+    }
+}
+
+// Applies op(d, s, n, row, column) to every opaque stretch of a validated coded sprite (data at its word
+// count, rows its row starts) that falls inside the visible part src (sprite coordinates), placed with its
+// top-left at dst. Rows are found through their starts, so the rows above src cost nothing and a row does
+// not wait for the one before it to be decoded.
+template <class Op>
+void WalkCoded(const uint16_t* data, const uint16_t* rows, uint32_t width, const iRect& src, uint16_t* dst,
+               uint32_t stride, Op op)
+{
+    if (data[0] == 0) {
+        return; // no rows at all
+    }
+    const uint32_t first = static_cast<uint32_t>(src.y), last = first + static_cast<uint32_t>(src.h);
+    if (src.x == 0 && static_cast<uint32_t>(src.w) == width) {
+        for (uint32_t row = first; row < last; ++row, dst += stride) {
+            WalkRow(data + rows[row], dst, row, op);
+        }
+    } else {
+        for (uint32_t row = first; row < last; ++row, dst += stride) {
+            WalkRowPart(data + rows[row], src.x, src.x + src.w, dst, row, op);
+        }
+    }
+}
+
+// Adapts a plain pixel operation to the walker's (d, s, n, row, column) form.
 template <class Op> struct Plain
 {
     Op op;
-    void operator()(uint16_t* d, const uint16_t* s, uint32_t n, int32_t) const { op(d, s, n); }
+    void operator()(uint16_t* d, const uint16_t* s, uint32_t n, uint32_t, int32_t) const { op(d, s, n); }
 };
 
 } // namespace SpriteBlit
