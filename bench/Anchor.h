@@ -58,7 +58,7 @@ template <class Work> void RunAnchored(benchmark::State& state, Anchor anchor, i
 
     const double workTime = std::chrono::duration<double>(middle - start).count();
     const double anchorTime = std::chrono::duration<double>(end - middle).count();
-    state.counters["Mpx/s"] = benchmark::Counter(static_cast<double>(state.iterations() * pixels) / 1e6,
-                                                 benchmark::Counter::kIsRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * pixels) / 1e6, benchmark::Counter::kIsRate);
     state.counters[anchor == Anchor::Memset ? "x memset" : "x memcpy"] = anchorTime > 0 ? workTime / anchorTime : 0.0;
 }

@@ -128,16 +128,14 @@ void DrawAll(benchmark::State& state, bool clipped, Kind kind, Draw draw)
 
 void BM_Draw(benchmark::State& state, Kind kind, bool clipped)
 {
-    DrawAll(state, clipped, kind, [kind](const iSpriteMgr& m, int i, iDib& s, const iPoint& p) {
-        m.Draw(SpriteId(kind, i), s, p);
-    });
+    DrawAll(state, clipped, kind,
+            [kind](const iSpriteMgr& m, int i, iDib& s, const iPoint& p) { m.Draw(SpriteId(kind, i), s, p); });
 }
 
 void BM_Alpha(benchmark::State& state, bool clipped)
 {
-    DrawAll(state, clipped, Ragged, [](const iSpriteMgr& m, int i, iDib& s, const iPoint& p) {
-        m.DrawAlpha(SpriteId(Ragged, i), s, p, 24);
-    });
+    DrawAll(state, clipped, Ragged,
+            [](const iSpriteMgr& m, int i, iDib& s, const iPoint& p) { m.DrawAlpha(SpriteId(Ragged, i), s, p, 24); });
 }
 
 void BM_Effect(benchmark::State& state, uint32_t effect)

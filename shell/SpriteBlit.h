@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kdmlib/iGeometry.h"
+#include "kdmlib/iSpans.h"
 #include "shell/SpriteFile.h"
 
 #include <cstdint>
@@ -39,21 +40,6 @@ inline void CopyPixels(uint16_t* d, const uint16_t* s, uint32_t n)
     } else if (n == 1) {
         *d = *s;
     }
-}
-
-// Eight pixels in one vector register; the compiler keeps the arithmetic on 16-bit lanes.
-using Pixels8 = uint16_t __attribute__((vector_size(16)));
-
-inline Pixels8 Load8(const uint16_t* p)
-{
-    Pixels8 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-inline void Store8(uint16_t* p, Pixels8 v)
-{
-    std::memcpy(p, &v, sizeof v);
 }
 
 // Sets d[i] = f(d[i], s[i]) for the n pixels, eight at a time; f takes and gives pixels or vectors of eight

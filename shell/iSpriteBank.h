@@ -52,8 +52,8 @@ private:
 
     uint32_t m_pixelBytes = 0;
     std::vector<iSpriteDesc> m_descs;
-    std::vector<uint32_t> m_firstRow;    // per sprite, its first entry in m_rowStarts
-    std::vector<uint16_t> m_rowStarts;   // the rows of all coded sprites, in sprite order
+    std::vector<uint32_t> m_firstRow;  // per sprite, its first entry in m_rowStarts
+    std::vector<uint16_t> m_rowStarts; // the rows of all coded sprites, in sprite order
     const uint16_t* m_pixels = nullptr;
     std::vector<uint16_t> m_memory; // mode Read
     MappedFile m_map;               // mode Mapped
