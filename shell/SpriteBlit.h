@@ -105,8 +105,9 @@ struct Halve
     }
 };
 
-// Applies op to every opaque stretch of one coded row, p at its first run word and the row's column 0 at d.
-template <class Op> void WalkRow(const uint16_t* p, uint16_t* d, uint32_t row, Op& op)
+// Applies op(d, s, n, row, column) to every opaque stretch of one coded row, p at its first run word and
+// the row's column 0 at d; returns the start of the next row.
+template <class Op> const uint16_t* WalkRow(const uint16_t* p, uint16_t* d, uint32_t row, Op& op)
 {
     using namespace SpriteFile;
     uint16_t* const start = d;
@@ -118,13 +119,14 @@ template <class Op> void WalkRow(const uint16_t* p, uint16_t* d, uint32_t row, O
         d += n;
         p += n;
         if (RunIsLast(c)) {
-            return;
+            return p;
         }
     }
 }
 
 // The same for the columns left .. right - 1 of the row only, column `left` at d; only run ends are tested.
-template <class Op> void WalkRowPart(const uint16_t* p, int32_t left, int32_t right, uint16_t* d, uint32_t row, Op& op)
+template <class Op>
+const uint16_t* WalkRowPart(const uint16_t* p, int32_t left, int32_t right, uint16_t* d, uint32_t row, Op& op)
 {
     using namespace SpriteFile;
     int32_t x = 0;
@@ -138,31 +140,46 @@ template <class Op> void WalkRowPart(const uint16_t* p, int32_t left, int32_t ri
         }
         x += n;
         p += n;
-        if (RunIsLast(c) || x >= right) {
-            return;
+        if (RunIsLast(c)) {
+            return p;
+        }
+    }
+}
+
+// The start of the row after the one at p.
+inline const uint16_t* SkipRow(const uint16_t* p)
+{
+    for (;;) {
+        const uint16_t c = *p++;
+        p += SpriteFile::RunCount(c);
+        if (SpriteFile::RunIsLast(c)) {
+            return p;
         }
     }
 }
 
 // Applies op(d, s, n, row, column) to every opaque stretch of a validated coded sprite (data at its word
-// count, rows its row starts) that falls inside the visible part src (sprite coordinates), placed with its
-// top-left at dst. Rows are found through their starts, so the rows above src cost nothing and a row does
-// not wait for the one before it to be decoded.
+// count) that falls inside the visible part src (sprite coordinates), placed with its top-left at dst. The
+// rows above src are passed over run by run and decoding stops after its last row; a whole-width part
+// tests nothing per run, a narrower one only the run ends.
 template <class Op>
-void WalkCoded(const uint16_t* data, const uint16_t* rows, uint32_t width, const iRect& src, uint16_t* dst,
-               uint32_t stride, Op op)
+void WalkCoded(const uint16_t* data, uint32_t width, const iRect& src, uint16_t* dst, uint32_t stride, Op op)
 {
     if (data[0] == 0) {
         return; // no rows at all
     }
     const uint32_t first = static_cast<uint32_t>(src.y), last = first + static_cast<uint32_t>(src.h);
+    const uint16_t* p = data + 1;
+    for (uint32_t row = 0; row < first; ++row) {
+        p = SkipRow(p);
+    }
     if (src.x == 0 && static_cast<uint32_t>(src.w) == width) {
         for (uint32_t row = first; row < last; ++row, dst += stride) {
-            WalkRow(data + rows[row], dst, row, op);
+            p = WalkRow(p, dst, row, op);
         }
     } else {
         for (uint32_t row = first; row < last; ++row, dst += stride) {
-            WalkRowPart(data + rows[row], src.x, src.x + src.w, dst, row, op);
+            p = WalkRowPart(p, src.x, src.x + src.w, dst, row, op);
         }
     }
 }

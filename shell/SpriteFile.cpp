@@ -32,7 +32,7 @@ Desc UnpackDesc(const uint8_t in[cDescSize])
     return desc;
 }
 
-bool ValidateSprite(const Desc& desc, const uint16_t* words, size_t wordCount, std::vector<uint16_t>* rowStarts)
+bool ValidateSprite(const Desc& desc, const uint16_t* words, size_t wordCount)
 {
     if (desc.offset > wordCount) {
         return false;
@@ -55,9 +55,6 @@ bool ValidateSprite(const Desc& desc, const uint16_t* words, size_t wordCount, s
     size_t pos = 1;
     const size_t end = 1 + total;
     for (unsigned row = 0; row < desc.height; ++row) {
-        if (rowStarts) {
-            rowStarts->push_back(static_cast<uint16_t>(pos));
-        }
         size_t x = 0;
         for (;;) {
             if (pos >= end) {

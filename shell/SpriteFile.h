@@ -71,11 +71,8 @@ Desc UnpackDesc(const uint8_t in[cDescSize]);
 
 // Checks that a sprite's data lies inside the pixel words and, for a coded sprite, that its word count is
 // exact, that it holds exactly `height` rows (or none at all) and that no row reaches past `width`.
-// After this, drawing the sprite cannot read or write outside its own rectangle. When rowStarts is given, the
-// offset of each coded row's first run word from the sprite's word count is appended to it (a coded sprite
-// has at most 65535 words, so every offset fits); a sprite that fails may have appended some.
-bool ValidateSprite(const Desc& desc, const uint16_t* words, size_t wordCount,
-                    std::vector<uint16_t>* rowStarts = nullptr);
+// After this, drawing the sprite cannot read or write outside its own rectangle.
+bool ValidateSprite(const Desc& desc, const uint16_t* words, size_t wordCount);
 
 // Run-length codes a w x h picture (row-major pixels, opaque[i] != 0 where the pixel shows): the word count,
 // then the rows. Gaps wider than 127 pixels and stretches longer than 255 take several runs.

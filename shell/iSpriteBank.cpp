@@ -34,17 +34,10 @@ bool iSpriteBank::CheckHeader(const uint8_t header[SpriteFile::cHeaderSize], uin
 bool iSpriteBank::TakeDescriptors(const uint8_t* packed, uint32_t count)
 {
     m_descs.resize(count);
-    m_firstRow.resize(count);
     const size_t words = m_pixelBytes / 2;
     for (uint32_t i = 0; i < count; ++i) {
         m_descs[i] = SpriteFile::UnpackDesc(packed + static_cast<size_t>(i) * SpriteFile::cDescSize);
-        m_firstRow[i] = static_cast<uint32_t>(m_rowStarts.size());
-        if (!SpriteFile::ValidateSprite(m_descs[i], m_pixels, words, &m_rowStarts)) {
-            return false;
-        }
-        // Every row takes at least one word, so only sprites that share their data could have more rows than
-        // the file has words; the builder never writes such a file, and the row table stays within the file.
-        if (m_rowStarts.size() > words) {
+        if (!SpriteFile::ValidateSprite(m_descs[i], m_pixels, words)) {
             return false;
         }
     }
@@ -92,10 +85,6 @@ void iSpriteBank::Close()
 {
     m_descs.clear();
     m_descs.shrink_to_fit();
-    m_firstRow.clear();
-    m_firstRow.shrink_to_fit();
-    m_rowStarts.clear();
-    m_rowStarts.shrink_to_fit();
     m_memory.clear();
     m_memory.shrink_to_fit();
     m_map.Close();

@@ -39,9 +39,6 @@ public:
     bool Has(uint32_t index) const { return index < m_descs.size(); }
     const iSpriteDesc& GetDesc(uint32_t index) const { return m_descs[index]; }
     const uint16_t* GetPixels(uint32_t wordOffset) const { return m_pixels + wordOffset; }
-    // For a coded sprite, the offset of each row's first run word from the sprite's data, one per row (none
-    // when the sprite has no words), so that drawing can start at any row and rows do not wait on each other.
-    const uint16_t* GetRowStarts(uint32_t index) const { return m_rowStarts.data() + m_firstRow[index]; }
 
 private:
     // Checks the header against the file size; fills count and pixel bytes.
@@ -52,8 +49,6 @@ private:
 
     uint32_t m_pixelBytes = 0;
     std::vector<iSpriteDesc> m_descs;
-    std::vector<uint32_t> m_firstRow;  // per sprite, its first entry in m_rowStarts
-    std::vector<uint16_t> m_rowStarts; // the rows of all coded sprites, in sprite order
     const uint16_t* m_pixels = nullptr;
     std::vector<uint16_t> m_memory; // mode Read
     MappedFile m_map;               // mode Mapped

@@ -75,7 +75,7 @@ iSpriteMgr::Found iSpriteMgr::Find(uint32_t id) const
         return {};
     }
     const iSpriteDesc& desc = m_banks[bank].GetDesc(index);
-    return {&desc, m_banks[bank].GetPixels(desc.offset), m_banks[bank].GetRowStarts(index)};
+    return {&desc, m_banks[bank].GetPixels(desc.offset)};
 }
 
 const iSpriteDesc* iSpriteMgr::GetDesc(uint32_t id) const
@@ -116,10 +116,9 @@ bool ClipSprite(const iSpriteDesc& d, const iDib& surface, iRect& src, const iPo
 }
 
 template <class Op>
-void DrawCoded(const uint16_t* data, const uint16_t* rows, const iSpriteDesc& d, iDib& surface, const iRect& src,
-               const iRect& dst, Op op)
+void DrawCoded(const uint16_t* data, const iSpriteDesc& d, iDib& surface, const iRect& src, const iRect& dst, Op op)
 {
-    WalkCoded(data, rows, d.width, src, surface.GetPtr(dst.Point()), static_cast<uint32_t>(surface.GetWidth()),
+    WalkCoded(data, d.width, src, surface.GetPtr(dst.Point()), static_cast<uint32_t>(surface.GetWidth()),
               Plain<Op>{op});
 }
 
@@ -142,7 +141,7 @@ void iSpriteMgr::DrawPart(uint32_t id, iDib& surface, const iRect& part, const i
         return;
     }
     if (f.desc->IsCoded()) {
-        DrawCoded(f.data, f.rows, *f.desc, surface, src, dst, Copy{});
+        DrawCoded(f.data, *f.desc, surface, src, dst, Copy{});
     } else {
         CopyRaw(*f.desc, f.data, surface, src, dst);
     }
@@ -166,7 +165,7 @@ void iSpriteMgr::DrawAlpha(uint32_t id, iDib& surface, const iPoint& pos, uint32
     }
     iRect src(0, 0, f.desc->width, f.desc->height), dst;
     if (ClipSprite(*f.desc, surface, src, pos + iPoint(f.desc->originX, f.desc->originY), dst)) {
-        DrawCoded(f.data, f.rows, *f.desc, surface, src, dst, Blend{alpha});
+        DrawCoded(f.data, *f.desc, surface, src, dst, Blend{alpha});
     }
 }
 
@@ -174,7 +173,7 @@ namespace {
 
 // The cast shadow: sprite row 2k laid one pixel further right per shadow row k, darkened to half, leaning to
 // the upper left and ending one row above the sprite's bottom row.
-void DrawCastShadow(const iSpriteDesc& d, const uint16_t* data, const uint16_t* rows, iDib& surface, const iPoint& at)
+void DrawCastShadow(const iSpriteDesc& d, const uint16_t* data, iDib& surface, const iPoint& at)
 {
     const int32_t w = d.width, h = d.height, g = (h + 1) >> 1;
     if (at.x + w - 1 <= 0 || at.y + h - 1 <= 0 || data[0] == 0) {
@@ -182,12 +181,17 @@ void DrawCastShadow(const iSpriteDesc& d, const uint16_t* data, const uint16_t* 
     }
     const int32_t sw = surface.GetWidth(), sh = surface.GetHeight();
     Plain<Halve> halve{};
-    for (int32_t k = 0; k < g; ++k) {
-        const int32_t y = at.y + h - 1 - g + k, x0 = at.x - g + k;
+    const uint16_t* p = data + 1;
+    for (int32_t row = 0; row < h; ++row) {
+        const int32_t k = row >> 1, y = at.y + h - 1 - g + k, x0 = at.x - g + k;
+        if (y >= sh) {
+            return; // the rows below are lower still
+        }
         const int32_t left = std::max(0, -x0), right = std::min(w, sw - x0);
-        if (y >= 0 && y < sh && left < right) {
-            const uint32_t row = static_cast<uint32_t>(2 * k);
-            WalkRowPart(data + rows[row], left, right, surface.GetPtr(iPoint(x0 + left, y)), row, halve);
+        if ((row & 1) == 0 && y >= 0 && left < right) {
+            p = WalkRowPart(p, left, right, surface.GetPtr(iPoint(x0 + left, y)), static_cast<uint32_t>(row), halve);
+        } else {
+            p = SkipRow(p);
         }
     }
 }
@@ -209,7 +213,7 @@ void iSpriteMgr::DrawEffect(uint32_t id, iDib& surface, const iPoint& pos, uint3
     }
     iPoint at = pos + iPoint(f.desc->originX, f.desc->originY);
     if (effect == EffectCastShadow) {
-        DrawCastShadow(*f.desc, f.data, f.rows, surface, at);
+        DrawCastShadow(*f.desc, f.data, surface, at);
         return;
     }
     if (effect == EffectDropShadow) {
@@ -220,9 +224,9 @@ void iSpriteMgr::DrawEffect(uint32_t id, iDib& surface, const iPoint& pos, uint3
         return;
     }
     if (effect == EffectShade) {
-        DrawCoded(f.data, f.rows, *f.desc, surface, src, dst, Shade{});
+        DrawCoded(f.data, *f.desc, surface, src, dst, Shade{});
     } else {
-        DrawCoded(f.data, f.rows, *f.desc, surface, src, dst, Halve{});
+        DrawCoded(f.data, *f.desc, surface, src, dst, Halve{});
     }
 }
 
@@ -241,8 +245,7 @@ void iSpriteMgr::DrawMasked(uint32_t pictureId, uint32_t maskId, iDib& surface, 
     }
     const uint16_t* const pixels = picture.data;
     const size_t width = pd->width;
-    WalkCoded(mask.data, mask.rows, md->width, src, surface.GetPtr(dst.Point()),
-              static_cast<uint32_t>(surface.GetWidth()),
+    WalkCoded(mask.data, md->width, src, surface.GetPtr(dst.Point()), static_cast<uint32_t>(surface.GetWidth()),
               [pixels, width](uint16_t* d, const uint16_t*, uint32_t n, uint32_t row, int32_t column) {
                   CopyPixels(d, pixels + row * width + static_cast<size_t>(column), n);
               });

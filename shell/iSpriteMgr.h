@@ -80,13 +80,11 @@ public:
     void DrawThreeSlice(uint32_t id, iDib& surface, const iRect& src, const iRect& dst) const;
 
 private:
-    // What drawing needs of a sprite: its descriptor (null for an unknown id), its data and, for a coded
-    // sprite, its row starts.
+    // What drawing needs of a sprite: its descriptor (null for an unknown id) and its data.
     struct Found
     {
         const iSpriteDesc* desc = nullptr;
         const uint16_t* data = nullptr;
-        const uint16_t* rows = nullptr;
     };
     Found Find(uint32_t id) const;
 
