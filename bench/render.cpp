@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the software renderer on a whole 320 x 240 screen, in megapixels per second and against memset
 // (fills) or memcpy (everything that reads a source) of the same bytes.
-#include "Anchor.h"
+#include "DrawingBench.h"
 #include "kdmlib/iDib.h"
 #include "kdmlib/iDib8.h"
 
@@ -10,7 +10,6 @@
 namespace {
 
 constexpr iSize kScreen{320, 240};
-constexpr int64_t kScreenPixels = 320 * 240;
 
 // A screen-sized surface with varied pixels, so that no blend degenerates into a constant.
 iDib Pattern(iPixelFormat format)
@@ -28,7 +27,8 @@ void Screen(benchmark::State& state, Anchor anchor, iPixelFormat sourceFormat, O
 {
     const iDib source = Pattern(sourceFormat);
     iDib screen = Pattern(iPixelFormat::RGB565);
-    RunAnchored(state, anchor, kScreenPixels, [&] {
+    const int64_t drawn = DrawnPixels(kScreen, [&](iDib& surface) { operation(surface, source); });
+    RunAnchored(state, anchor, drawn, [&] {
         operation(screen, source);
         benchmark::DoNotOptimize(screen.GetPtr());
     });
@@ -43,9 +43,11 @@ void Glyphs(benchmark::State& state)
     palette[1] = 0xFFFF;
     palette[2] = 0x4208;
     iDib screen = Pattern(iPixelFormat::RGB565);
-    // Index 0 is transparent: two thirds of the sheet is drawn.
-    RunAnchored(state, Anchor::Memcpy, kScreenPixels * 2 / 3, [&] {
-        sheet.BlitToKeyed(screen, sheet.GetRect(), {0, 0}, palette, static_cast<uint8_t>(state.range(0)));
+    const auto blit = [&](iDib& surface) {
+        sheet.BlitToKeyed(surface, sheet.GetRect(), {0, 0}, palette, static_cast<uint8_t>(state.range(0)));
+    };
+    RunAnchored(state, Anchor::Memcpy, DrawnPixels(kScreen, blit), [&] {
+        blit(screen);
         benchmark::DoNotOptimize(screen.GetPtr());
     });
 }

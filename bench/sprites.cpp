@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of sprite drawing (sprites of 32-64 pixels a side, whole and across the screen's edges, every kind
 // of draw) against memcpy of the bytes drawn, and of opening the built sprite file by mapping and by reading.
-#include "Anchor.h"
+#include "DrawingBench.h"
 #include "kdmlib/iDib.h"
 #include "shell/SpriteFile.h"
 #include "shell/iSpriteMgr.h"
@@ -93,20 +93,6 @@ iPoint Position(int i, const iSize& s, bool clipped)
 // One draw of sprite i of the kind at a position.
 using Draw = std::function<void(const iSpriteMgr&, int i, iDib&, const iPoint&)>;
 
-// The pixels a draw changes on a surface of one colour or the other: exactly those it draws.
-int64_t DrawnPixels(const Draw& draw, int i, const iPoint& pos)
-{
-    int64_t drawn = 0;
-    iDib black(kScreen, iPixelFormat::RGB565), white(kScreen, iPixelFormat::RGB565);
-    white.Fill(0xFFFF);
-    draw(Bank(), i, black, pos);
-    draw(Bank(), i, white, pos);
-    for (uint32_t k = 0; k < black.GetPixelCount(); ++k) {
-        drawn += black.GetPtr()[k] != 0 || white.GetPtr()[k] != 0xFFFF;
-    }
-    return drawn;
-}
-
 // Draws all 64 sprites once per iteration; the counters count only the pixels drawn.
 void DrawAll(benchmark::State& state, bool clipped, Kind kind, Draw draw)
 {
@@ -116,7 +102,7 @@ void DrawAll(benchmark::State& state, bool clipped, Kind kind, Draw draw)
     int64_t drawn = 0;
     for (int i = 0; i < kSprites; ++i) {
         positions.push_back(Position(i, mgr.GetSize(SpriteId(kind, i)), clipped));
-        drawn += DrawnPixels(draw, i, positions.back());
+        drawn += DrawnPixels(kScreen, [&](iDib& surface) { draw(mgr, i, surface, positions.back()); });
     }
     RunAnchored(state, Anchor::Memcpy, drawn, [&] {
         for (int i = 0; i < kSprites; ++i) {

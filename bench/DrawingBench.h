@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The physical anchor of the drawing benchmarks: memset or memcpy of the same bytes, timed in the same run.
+// What the drawing benchmarks count and compare with: the pixels drawn, and memset or memcpy of their bytes
+// timed in the same run.
 #pragma once
+
+#include "kdmlib/iDib.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,4 +64,18 @@ template <class Work> void RunAnchored(benchmark::State& state, Anchor anchor, i
     state.counters["Mpx/s"] =
         benchmark::Counter(static_cast<double>(state.iterations() * pixels) / 1e6, benchmark::Counter::kIsRate);
     state.counters[anchor == Anchor::Memset ? "x memset" : "x memcpy"] = anchorTime > 0 ? workTime / anchorTime : 0.0;
+}
+
+// The pixels that draw(surface) changes on a black or on a white surface of the size: exactly those it draws.
+template <class Draw> int64_t DrawnPixels(const iSize& size, Draw&& draw)
+{
+    iDib black(size, iPixelFormat::RGB565), white(size, iPixelFormat::RGB565);
+    white.Fill(0xFFFF);
+    draw(black);
+    draw(white);
+    int64_t drawn = 0;
+    for (uint32_t i = 0; i < black.GetPixelCount(); ++i) {
+        drawn += black.GetPtr()[i] != 0 || white.GetPtr()[i] != 0xFFFF;
+    }
+    return drawn;
 }
