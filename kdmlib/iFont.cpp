@@ -176,7 +176,7 @@ void iFont::MakeMasks()
                 const uint16_t bit = static_cast<uint16_t>(1u << x);
                 if (cell[x] == cFontInk) {
                     ink |= bit;
-                } else if (cell[x] == 2 || cell[x] == 3) {
+                } else if (cell[x] == cFontShadow || cell[x] == cFontShadow + 1) {
                     shadow |= bit;
                 } else if (cell[x] != cFontTransparent) {
                     drawable = false;
