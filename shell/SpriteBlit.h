@@ -184,6 +184,18 @@ void WalkCoded(const uint16_t* data, uint32_t width, const iRect& src, uint16_t*
     }
 }
 
+// The same for a solid coded sprite (SpriteFile::IsSolidCoded): each visible row is one stretch at a fixed
+// place, so no run word is read and the rows above src cost nothing.
+template <class Op>
+void WalkSolid(const uint16_t* data, uint32_t width, const iRect& src, uint16_t* dst, uint32_t stride, Op op)
+{
+    const uint32_t first = static_cast<uint32_t>(src.y), last = first + static_cast<uint32_t>(src.h);
+    const uint16_t* p = data + 2 + first * (width + 1) + static_cast<uint32_t>(src.x);
+    for (uint32_t row = first; row < last; ++row, p += width + 1, dst += stride) {
+        op(dst, p, static_cast<uint32_t>(src.w), row, src.x);
+    }
+}
+
 // Adapts a plain pixel operation to the walker's (d, s, n, row, column) form.
 template <class Op> struct Plain
 {

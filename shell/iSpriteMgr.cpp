@@ -75,7 +75,7 @@ iSpriteMgr::Found iSpriteMgr::Find(uint32_t id) const
         return {};
     }
     const iSpriteDesc& desc = m_banks[bank].GetDesc(index);
-    return {&desc, m_banks[bank].GetPixels(desc.offset)};
+    return {&desc, m_banks[bank].GetPixels(desc.offset), m_banks[bank].IsSolid(index)};
 }
 
 const iSpriteDesc* iSpriteMgr::GetDesc(uint32_t id) const
@@ -115,11 +115,19 @@ bool ClipSprite(const iSpriteDesc& d, const iDib& surface, iRect& src, const iPo
     return ClipBlit(dst, surface.GetRect(), src, iRect(0, 0, d.width, d.height));
 }
 
+// Applies op(d, s, n, row, column) to the visible opaque stretches of a coded sprite (src clipped, dst its
+// place on the surface).
 template <class Op>
-void DrawCoded(const uint16_t* data, const iSpriteDesc& d, iDib& surface, const iRect& src, const iRect& dst, Op op)
+void WalkSprite(const uint16_t* data, const iSpriteDesc& d, bool solid, iDib& surface, const iRect& src,
+                const iRect& dst, Op op)
 {
-    WalkCoded(data, d.width, src, surface.GetPtr(dst.Point()), static_cast<uint32_t>(surface.GetWidth()),
-              Plain<Op>{op});
+    uint16_t* const at = surface.GetPtr(dst.Point());
+    const auto stride = static_cast<uint32_t>(surface.GetWidth());
+    if (solid) {
+        WalkSolid(data, d.width, src, at, stride, op);
+    } else {
+        WalkCoded(data, d.width, src, at, stride, op);
+    }
 }
 
 void CopyRaw(const iSpriteDesc& d, const uint16_t* data, iDib& surface, const iRect& src, const iRect& dst)
@@ -141,7 +149,7 @@ void iSpriteMgr::DrawPart(uint32_t id, iDib& surface, const iRect& part, const i
         return;
     }
     if (f.desc->IsCoded()) {
-        DrawCoded(f.data, *f.desc, surface, src, dst, Copy{});
+        WalkSprite(f.data, *f.desc, f.solid, surface, src, dst, Plain<Copy>{});
     } else {
         CopyRaw(*f.desc, f.data, surface, src, dst);
     }
@@ -165,7 +173,7 @@ void iSpriteMgr::DrawAlpha(uint32_t id, iDib& surface, const iPoint& pos, uint32
     }
     iRect src(0, 0, f.desc->width, f.desc->height), dst;
     if (ClipSprite(*f.desc, surface, src, pos + iPoint(f.desc->originX, f.desc->originY), dst)) {
-        DrawCoded(f.data, *f.desc, surface, src, dst, Blend{alpha});
+        WalkSprite(f.data, *f.desc, f.solid, surface, src, dst, Plain<Blend>{{alpha}});
     }
 }
 
@@ -224,9 +232,9 @@ void iSpriteMgr::DrawEffect(uint32_t id, iDib& surface, const iPoint& pos, uint3
         return;
     }
     if (effect == EffectShade) {
-        DrawCoded(f.data, *f.desc, surface, src, dst, Shade{});
+        WalkSprite(f.data, *f.desc, f.solid, surface, src, dst, Plain<Shade>{});
     } else {
-        DrawCoded(f.data, *f.desc, surface, src, dst, Halve{});
+        WalkSprite(f.data, *f.desc, f.solid, surface, src, dst, Plain<Halve>{});
     }
 }
 
@@ -245,10 +253,10 @@ void iSpriteMgr::DrawMasked(uint32_t pictureId, uint32_t maskId, iDib& surface, 
     }
     const uint16_t* const pixels = picture.data;
     const size_t width = pd->width;
-    WalkCoded(mask.data, md->width, src, surface.GetPtr(dst.Point()), static_cast<uint32_t>(surface.GetWidth()),
-              [pixels, width](uint16_t* d, const uint16_t*, uint32_t n, uint32_t row, int32_t column) {
-                  CopyPixels(d, pixels + row * width + static_cast<size_t>(column), n);
-              });
+    WalkSprite(mask.data, *md, mask.solid, surface, src, dst,
+               [pixels, width](uint16_t* d, const uint16_t*, uint32_t n, uint32_t row, int32_t column) {
+                   CopyPixels(d, pixels + row * width + static_cast<size_t>(column), n);
+               });
 }
 
 void iSpriteMgr::DrawTiled(uint32_t id, iDib& surface, const iRect& rect) const

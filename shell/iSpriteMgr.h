@@ -80,11 +80,13 @@ public:
     void DrawThreeSlice(uint32_t id, iDib& surface, const iRect& src, const iRect& dst) const;
 
 private:
-    // What drawing needs of a sprite: its descriptor (null for an unknown id) and its data.
+    // What drawing needs of a sprite: its descriptor (null for an unknown id), its data and whether it is a
+    // solid coded sprite.
     struct Found
     {
         const iSpriteDesc* desc = nullptr;
         const uint16_t* data = nullptr;
+        bool solid = false;
     };
     Found Find(uint32_t id) const;
 
