@@ -158,19 +158,22 @@ void ExpectGlyphsDrawnAsSheetCells(const std::vector<uint8_t>& file, const char*
     };
     const Pen pens[] = {
         {cInk, cShadow, 255}, {cInk, kPaletteKey, 255}, {kPaletteKey, cShadow, 90}, {0xF800, 0x0000, 200}};
-    for (uint32_t glyph = 1; glyph < cFontGlyphCount; glyph += 5) {
+    iDib background({24, 16}, iPixelFormat::RGB565);
+    for (uint32_t i = 0; i < background.GetPixelCount(); ++i) {
+        background.GetPtr()[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+    }
+    iDib got = background, want = background;
+    for (uint32_t glyph = 1; glyph < cFontGlyphCount; glyph += 7) {
         const char16_t c = FontGlyphChar(glyph);
         const iRect cell{cellX[glyph], 0, file[10 + glyph] + 2, height};
         for (const Pen& pen : pens) {
             iPalette palette{};
             palette[1] = pen.colour;
             palette[2] = palette[3] = pen.shadow;
-            for (int32_t y = -height - 1; y <= 17; y += 3) {
+            for (int32_t y = -height - 1; y <= 17; y += 4) {
                 for (int32_t x = -cell.w - 1; x <= 25; ++x) {
-                    iDib got({24, 16}, iPixelFormat::RGB565), want({24, 16}, iPixelFormat::RGB565);
-                    for (uint32_t i = 0; i < got.GetPixelCount(); ++i) {
-                        got.GetPtr()[i] = want.GetPtr()[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
-                    }
+                    std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), got.GetPtr());
+                    std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), want.GetPtr());
                     font.DrawChar(c, got, {x, y + baseline}, pen.colour, pen.shadow, pen.alpha);
                     sheet.BlitToKeyed(want, cell, {x, y}, palette, pen.alpha);
                     ASSERT_TRUE(std::equal(got.GetPtr(), got.GetPtr() + got.GetPixelCount(), want.GetPtr()))

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace SpriteTest;
@@ -131,10 +132,13 @@ protected:
                           const std::function<void(iDib&, iPoint)>& expect)
     {
         const Shape& s = m_shapes[shape];
+        const iDib background = Background();
+        iDib got = background, want = background;
         int failures = 0;
         for (int32_t y = -s.h - 4; y <= cSurface.h + 4; ++y) {
             for (int32_t x = -s.w - 4; x <= cSurface.w + 4 && failures < 3; ++x) {
-                iDib got = Background(), want = Background();
+                std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), got.GetPtr());
+                std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), want.GetPtr());
                 draw(got, {x, y});
                 expect(want, {x, y});
                 if (!std::equal(got.GetPtr(), got.GetPtr() + got.GetPixelCount(), want.GetPtr())) {
