@@ -37,7 +37,7 @@ constexpr Pixels8 cRightBits = {0x100, 0x200, 0x400, 0x800, 0x1000, 0x2000, 0x40
 // All ones in the lanes whose bit is set in the mask.
 Pixels8 Lanes(uint16_t mask, Pixels8 bits)
 {
-    return __builtin_convertvector(((Pixels8{} + mask) & bits) != 0, Pixels8);
+    return __builtin_convertvector(((Pixels8{} + mask) & bits) == bits, Pixels8);
 }
 
 // The colour blended over the pixels as BlendPixel does; every product fits 16 bits (at most 63 x 255).
