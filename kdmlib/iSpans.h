@@ -44,19 +44,30 @@ constexpr uint16_t BlendPixel(uint16_t pixel, uint16_t colour, int32_t a)
     return Pack565(r, g, b);
 }
 
-// Eight pixels in one vector register; arithmetic on it stays on 16-bit lanes.
+// Eight and four pixels in one vector register; arithmetic on them stays on 16-bit lanes.
 using Pixels8 = uint16_t __attribute__((vector_size(16)));
+using Pixels4 = uint16_t __attribute__((vector_size(8)));
 
-inline Pixels8 Load8(const uint16_t* p)
+template <class Pixels = Pixels8> inline Pixels LoadPixels(const uint16_t* p)
 {
-    Pixels8 v;
+    Pixels v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-inline void Store8(uint16_t* p, Pixels8 v)
+template <class Pixels> inline void StorePixels(uint16_t* p, Pixels v)
 {
     std::memcpy(p, &v, sizeof v);
+}
+
+inline Pixels8 Load8(const uint16_t* p)
+{
+    return LoadPixels<Pixels8>(p);
+}
+
+inline void Store8(uint16_t* p, Pixels8 v)
+{
+    StorePixels(p, v);
 }
 
 // One colour stored in n pixels.

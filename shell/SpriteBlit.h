@@ -42,10 +42,9 @@ inline void CopyPixels(uint16_t* d, const uint16_t* s, uint32_t n)
     }
 }
 
-// Sets d[i] = f(d[i], s[i]) for the n pixels, eight at a time; f takes and gives pixels or vectors of eight
-// alike. The last eight are computed first, from the pixels as they were, and stored last, so a pixel that
-// both they and the group before them cover gets the same value twice. Runs shorter than eight go pixel by
-// pixel.
+// Sets d[i] = f(d[i], s[i]) for the n pixels, eight or four at a time; f takes and gives pixels or vectors
+// alike. The last group is computed first, from the pixels as they were, and stored last, so a pixel that
+// both it and the group before it cover gets the same value twice. Runs shorter than four go pixel by pixel.
 template <class F> inline void ForEachEight(uint16_t* d, const uint16_t* s, uint32_t n, F f)
 {
     if (n >= 8) {
@@ -54,6 +53,10 @@ template <class F> inline void ForEachEight(uint16_t* d, const uint16_t* s, uint
             Store8(d + i, f(Load8(d + i), Load8(s + i)));
         }
         Store8(d + n - 8, last);
+    } else if (n >= 4) {
+        const Pixels4 last = f(LoadPixels<Pixels4>(d + n - 4), LoadPixels<Pixels4>(s + n - 4));
+        StorePixels(d, f(LoadPixels<Pixels4>(d), LoadPixels<Pixels4>(s)));
+        StorePixels(d + n - 4, last);
     } else {
         for (uint32_t i = 0; i < n; ++i) {
             d[i] = static_cast<uint16_t>(f(d[i], s[i]));
