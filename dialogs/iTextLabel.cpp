@@ -16,3 +16,9 @@ void iTextLabel::Paint()
     gTextComposer.DrawText(m_style, m_viewMgr->GetSurface(), rect.Point(),
                            gTextComposer.Ellipsize(m_text, m_style, rect.w), rect, m_align);
 }
+
+void iTextLabel::SetText(const iString& text)
+{
+    m_text = text;
+    Invalidate();
+}

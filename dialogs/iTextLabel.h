@@ -13,6 +13,8 @@ public:
     iTextLabel(iViewMgr* viewMgr, const iRect& rect, const iString& text, uint32_t align, const iTextStyle& style);
 
     const iString& GetText() const { return m_text; }
+    // The label repaints with the new text.
+    void SetText(const iString& text);
     void Paint() override;
 
 private:

@@ -5,9 +5,13 @@
 #include "kdmlib/iFileI.h"
 #include "kdmlib/iSafeWriter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -55,6 +59,18 @@ bool CreateDir(const iString& path)
         return false;
     }
     return true;
+}
+
+bool CreateDirPath(const iString& path)
+{
+    if (path.Empty() || IsDirectory(path)) {
+        return !path.Empty();
+    }
+    const size_t slash = path.View().rfind(u'/', path.Length() - 2); // a trailing '/' names the same folder
+    if (slash != std::u16string_view::npos && slash > 0 && !CreateDirPath(path.Left(uint32_t(slash)))) {
+        return false;
+    }
+    return CreateDir(path) || IsDirectory(path);
 }
 
 bool RemoveFile(const iString& path)
@@ -117,4 +133,44 @@ uint32_t GetFileSizeByName(const iString& path)
 {
     const std::unique_ptr<iFileI> file = OpenReadFile(path);
     return file ? file->GetSize() : 0;
+}
+
+namespace {
+
+bool EndsWithNoCase(const std::string& name, const std::string& ending)
+{
+    if (name.size() < ending.size()) {
+        return false;
+    }
+    return std::equal(ending.rbegin(), ending.rend(), name.rbegin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+} // namespace
+
+iDynArray<iString> FindFiles(const iString& folder, const iString& extension)
+{
+    iDynArray<iString> found;
+    const std::string path = folder.ToUtf8();
+    DIR* dir = opendir(path.c_str());
+    if (!dir) {
+        SetLastFileError(errno);
+        return found;
+    }
+    const std::string prefix = !path.empty() && path.back() == '/' ? path : path + "/";
+    const std::string ending = "." + extension.ToUtf8();
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (EndsWithNoCase(name, ending) && FileExists(iString::FromUtf8(prefix + name))) {
+            names.push_back(name);
+        }
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        found.PushBack(iString::FromUtf8(name));
+    }
+    return found;
 }

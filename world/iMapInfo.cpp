@@ -196,6 +196,15 @@ void iMapInfo::ArrangePlayers()
     gameMode = humans == 1 ? GM_SINGLE : GM_HOTSEAT;
 }
 
+int32_t iMapInfo::CountHumanPlayers() const
+{
+    int32_t count = 0;
+    for (const iPlayerSetup& setup : players) {
+        count += setup.allowed == PAT_HUMAN || setup.allowed == PAT_ANY ? 1 : 0;
+    }
+    return count;
+}
+
 const iPlayerSetup* iMapInfo::FindSetup(int32_t id) const
 {
     for (const iPlayerSetup& setup : players) {

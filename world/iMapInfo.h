@@ -93,6 +93,8 @@ public:
 
     // The setup of a player id, or null.
     const iPlayerSetup* FindSetup(int32_t id) const;
+    // The setups a human may take (allowed controller PAT_HUMAN or PAT_ANY).
+    int32_t CountHumanPlayers() const;
 
     uint16_t kind = MAP_KIND_MAP;
     uint8_t newGame = 0;    // listed from the Maps folder: starting resources come from the difficulty

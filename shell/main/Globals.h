@@ -4,6 +4,8 @@
 
 #include "kdmlib/iGXApp.h"
 #include "shell/iSfxBank.h"
+#include "shell/main/iGame.h"
 
 extern iGXApp gApp;
 extern iSfxBank gSfxBank; // plays through the application's mixer
+extern iGame gGame;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The headless driver plays both scenarios for 120 days: the same seed gives the same lines twice, every day's
-# saved game loads again and saves to the same bytes, and a day's saved game is written for every day.
+# saved game loads again and saves to the same bytes, a day's saved game is written for every day, and heroes
+# gain levels.
 set -euo pipefail
 
 tools=${TARNWICK_TOOLS:?TARNWICK_TOOLS must point at the build tools folder}
@@ -31,6 +32,9 @@ for map in "$bin"/Maps/*.twm; do
     bad=$(grep -v -E '^(day [0-9]+ hash [0-9A-F]{8}|days 120 hash [0-9A-F]{8}|player [0-5] castles [0-9]+ heroes [0-9]+ levels (-|[0-9]+(,[0-9]+)*) gold [0-9]+ strength [0-9]+)$' "$work/$name.1" || true)
     [ -z "$bad" ] || fail "$name: unexpected lines: $bad"
     [ "$(ls "$work/$name-saves" | wc -l)" = 120 ] || fail "$name: not one saved game a day"
+    top=$(awk '/^player / { n = split($8, levels, ","); for (i = 1; i <= n; ++i) if (levels[i] + 0 > top) top = levels[i] + 0 }
+               END { print top + 0 }' "$work/$name.1")
+    [ "$top" -ge 2 ] || fail "$name: no hero rose above level 1 in 120 days"
 done
 
 "$tools/autoplay" >/dev/null 2>&1 && fail "no map was accepted"

@@ -3,7 +3,7 @@
 #include "tools/headless/AutoplayGame.h"
 
 #include "shell/iDynBuffer.h"
-#include "tools/headless/StandInBattle.h"
+#include "combat/StandInBattle.h"
 #include "world/iGameData.h"
 
 namespace {

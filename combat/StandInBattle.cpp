@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stronger army wins: the driver's stand-in for a battle.
-#include "tools/headless/StandInBattle.h"
+#include "combat/StandInBattle.h"
 
 #include "world/iBattleInfo.h"
 

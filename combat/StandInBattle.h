@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The driver's stand-in for the battle engine, until battles are fought: the stronger army wins.
+// The stand-in for a fought battle until the automatic battle exists: the stronger army wins. The headless
+// driver and the game's battle launcher both settle battles by it.
 #pragma once
 
 struct iBattleInfo;

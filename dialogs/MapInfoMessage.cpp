@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map's Info message.
+#include "dialogs/MapInfoMessage.h"
+
+#include "dialogs/TextStyles.h"
+#include "dialogs/iMessageDlg.h"
+#include "shell/iTextMgr.h"
+#include "world/iMapInfo.h"
+
+void ShowMapInfo(iViewMgr* viewMgr, const iMapInfo& info)
+{
+    constexpr int32_t cAuthorText = 14;
+    iString text = info.description;
+    if (!info.author.Empty()) {
+        text.AppendFormat(u"\n\n%s: %s", GameText(cAuthorText), info.author);
+    }
+    iMessageDlg(viewMgr, info.name, text, -1, style::Value, style::SmallText).DoModal();
+}

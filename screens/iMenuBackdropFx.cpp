@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main menu's background and credits roll.
+#include "screens/iMenuBackdropFx.h"
+
+#include "kdmlib/iDib.h"
+#include "shell/iSpriteMgr.h"
+#include "shell/iTextComposer.h"
+
+namespace {
+
+constexpr int32_t cLineStep = 14; // pixels between credit lines; a new line enters every 14 frames
+constexpr int32_t cVisibleLines = 10;
+constexpr uint32_t cBackTile = 2;
+
+// Lines fade in as they rise from the bottom and out as they near the top.
+uint8_t LineAlpha(int32_t y)
+{
+    if (y > 160) {
+        return uint8_t((210 - y) * 255 / 50);
+    }
+    if (y < 120) {
+        return uint8_t((y - 70) * 255 / 50);
+    }
+    return 255;
+}
+
+} // namespace
+
+void iMenuBackdropFx::StartCredits()
+{
+    m_done = 0;
+    m_frame = 15;
+    m_running = 1;
+}
+
+void iMenuBackdropFx::Compose(iDib& surface)
+{
+    ++m_frame;
+    DrawBackground(surface);
+    if (!m_running) {
+        m_done = 1;
+        return;
+    }
+    if (!DrawCredits(surface)) {
+        m_done = 1;
+    }
+}
+
+void iMenuBackdropFx::DrawBackground(iDib& surface) const
+{
+    // A still picture: the dark stone of the dialogs under a light that falls from the top.
+    gSpriteMgr.DrawTiled(cBackTile, surface, surface.GetRect());
+    const int32_t h = surface.GetHeight();
+    for (int32_t y = 0; y < h; ++y) {
+        const int32_t shade = 48 + 160 * y / h; // darker towards the bottom
+        surface.FillRect(iRect(0, y, surface.GetWidth(), 1), 0x0000, uint8_t(shade));
+    }
+}
+
+bool iMenuBackdropFx::DrawCredits(iDib& surface) const
+{
+    const int32_t first = m_frame / cLineStep - 10;
+    const int32_t top = 83 - m_frame % cLineStep;
+    bool drawn = false;
+    for (int32_t k = 0; k < cVisibleLines; ++k) {
+        const int32_t line = first + k;
+        if (line < 0 || line >= int32_t(m_credits.GetSize())) {
+            continue;
+        }
+        const int32_t y = top + cLineStep * k;
+        const iTextStyle style{1, 0xFFFF, 0x0000, LineAlpha(y)};
+        gTextComposer.DrawText(style, surface, iPoint(0, y), m_credits[uint32_t(line)],
+                               iRect(0, y, surface.GetWidth(), cLineStep), AlignTop);
+        drawn = true;
+    }
+    return drawn;
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays the game in a virtual X display as a new player would: the main menu, the scenario list and the setup,
+# each scenario's adventure map at its start, the survey, a hero walking its route and the edge of the fog. The pictures
+# stay in <build>/capture/ at the window's 3x for a reviewer to look at.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
+
+bin=${TARNWICK_BIN:?TARNWICK_BIN must point at the build bin folder}
+out=$(cd "$bin/.." && pwd)/capture
+mkdir -p "$out"
+capture_prepare
+
+# Game pixels of the controls the script taps.
+new_game=tap=160,107      # the menu's first row
+first_map=tap=100,71      # the list's rows, by name
+second_map=tap=100,86
+list_ok=tap=105,201
+setup_ok=tap=105,193
+
+play() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER "$bin/gdemo" --out "$work" "$@" \
+        2>"$work/stderr.txt" || { echo "gdemo failed"; cat "$work/stderr.txt"; exit 1; }
+}
+
+# A shot is taken after the frame that follows it, so a step after a shot waits for that frame.
+play wait=800 shot=main-menu wait=50 $new_game wait=600 $second_map wait=400 shot=scenario-list wait=50 $list_ok \
+    wait=600 shot=new-game-setup wait=50 $setup_ok wait=1500 shot=adventure-ford_of_tarn wait=50 \
+    hold=6 wait=300 shot=adventure-survey wait=50 release=6 wait=100 \
+    tap=40,190 wait=500 tap=40,190 wait=450 shot=adventure-route wait=3000 \
+    hold=4 wait=520 release=4 wait=300 shot=adventure-fog wait=100 close
+rm -rf "$XDG_DATA_HOME"
+play wait=800 $new_game wait=600 $first_map wait=400 $list_ok wait=600 $setup_ok wait=1500 \
+    shot=adventure-four_banners wait=100 close
+
+for name in main-menu scenario-list new-game-setup adventure-ford_of_tarn adventure-four_banners adventure-survey \
+    adventure-route adventure-fog; do
+    if [ ! -s "$work/$name.bmp" ]; then
+        echo "no picture of $name"
+        exit 1
+    fi
+    convert "$work/$name.bmp" -filter point -resize 300% "$out/$name.png"
+    bright=$(convert "$out/$name.png" -format "%[fx:maxima.r+maxima.g+maxima.b]" info:)
+    if [ "$bright" = 0 ]; then
+        echo "$name shows nothing"
+        exit 1
+    fi
+done
+echo "captured $out: main menu, scenario list, setup, both scenarios, the survey, a walk and the fog"
