@@ -28,6 +28,7 @@ constexpr const char16_t* cScreenshotFile = u"screenshot.bmp";
 iGame::iGame(iGXApp& app, iSfxBank& sfx) : m_app(app), m_sfx(sfx), m_ambient(sfx, app.GetMixer())
 {
     m_world.SetSink(this);
+    AddHeroScreenMakers();
 }
 
 iGame::~iGame()

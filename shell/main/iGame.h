@@ -59,7 +59,8 @@ public:
     void RequestQuit() override;
 
     // Makes a game view when it is switched to from `previous`; the screens of the combat, castle, hero,
-    // meeting and overview plug in here. Without a maker a view stays unavailable (the current one stays).
+    // meeting and overview plug in here (the hero and meeting screens from the start). Without a maker a view
+    // stays unavailable (the current one stays).
     using iViewMaker = std::function<iView*(iViewMgr& viewMgr, int32_t previous)>;
     void SetViewMaker(int32_t view, iViewMaker maker);
 
@@ -104,8 +105,19 @@ public:
     void ShowNecromancy(int32_t playerId, int32_t creature, int32_t count) override;
     void ShowTimedEvent(int32_t playerId, const iTimedEvent& event) override;
     iCastle* ChooseCastle(iPlayer& player, int32_t titleText, int32_t confirmText) override;
+    // The hero screens and dialogs (iGameHeroes.cpp).
+    void OpenMeeting(iHero& hero, iHero& other) override;
+    int32_t ChooseLevelUpSkill(iHero& hero, const iLevelUpOffer& offer) override;
+    void ShowRewards(const iString& title, const iString& text, iHero& hero, const iDynArray<iReward>& rewards) override;
+    void MakeRoomInArmy(iHero& hero, const iArmyStack& offered) override;
+    void ShowWitchHut(int32_t skill, int32_t frameColour) override;
+    void LeaveGuards(iHero& hero, iOwnable& construction) override;
 
 private:
+    // The hero screen and the meeting screen, as the views they are made as.
+    void AddHeroScreenMakers();
+    // While the hero screen is current it shows the active player's selected hero; false when there is none.
+    bool ShowSelectedHeroScreen();
     // The view the id names (the adventure screen that exists, any other made anew); null for a view this
     // game cannot show yet.
     iView* MakeView(int32_t view, int32_t previous);

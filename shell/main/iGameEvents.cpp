@@ -192,6 +192,9 @@ void iGame::OnHeroAdded(iHero&)
 
 void iGame::OnHeroRemoved(iHero& hero)
 {
+    if (m_currentView == GV_HERO && !ShowSelectedHeroScreen()) {
+        ReturnFromView(GV_HERO);
+    }
     if (m_mapScreen) {
         m_mapScreen->UpdateHeroBar();
     }
@@ -235,6 +238,9 @@ void iGame::FocusHero(iHero& hero)
     }
     if (IsActive(hero)) {
         m_ambient.Update(hero.GetPos());
+    }
+    if (m_currentView == GV_HERO) {
+        ShowSelectedHeroScreen();
     }
 }
 
