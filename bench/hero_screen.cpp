@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hero screen drawn whole, every widget of it, on each of its three pages: a grown hero with eight
 // skills, a full army, worn artifacts and a spell book of every school. Target: a full frame under 0.3 ms.
-#include "dialogs/iGameHost.h"
+#include "dialogs/iWorldHost.h"
 #include "dialogs/iSegmentedCtrl.h"
 #include "kdmlib/iAppFlags.h"
 #include "kdmlib/iGXApp.h"
@@ -31,7 +31,7 @@ iGameData* LoadGame()
 }
 
 // The running game as the screen reaches it: a small map with one player and its hero.
-class Game final : public iGameHost
+class Game final
 {
 public:
     explicit Game(iGameData& data) : m_data(data)
@@ -59,29 +59,21 @@ public:
         for (uint16_t artifact : {30, 12, 50, 62, 24}) {
             hero->Artifacts().AddToBackpack(artifact);
         }
-        SetGameHost(this);
     }
-    ~Game() override
+    ~Game()
     {
-        SetGameHost(nullptr);
         m_world.Clear();
         m_data.ReleaseHeroPool();
     }
-
-    iGameWorld& World() override { return m_world; }
-    void SwitchView(int32_t) override {}
-    void ReturnFromView(int32_t) override {}
-    int32_t GetCurrentView() const override { return GV_HERO; }
-    bool StartGame(const iMapInfo&, bool) override { return false; }
-    void EndGame(bool) override {}
-    void RequestMainMenu() override {}
-    void RequestQuit() override {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     iHero* hero = nullptr;
 
 private:
     iGameData& m_data;
     iGameWorld m_world{m_data};
+    iWorldHost m_host{m_world};
 };
 
 void BM_HeroScreenFullFrame(benchmark::State& state)

@@ -7,7 +7,7 @@
 #include "dialogs/DialogFixture.h"
 #include "dialogs/HeroEventDialogs.h"
 #include "dialogs/iArmySlotBar.h"
-#include "dialogs/iGameHost.h"
+#include "dialogs/iWorldHost.h"
 #include "screens/iHeroView.h"
 #include "world/iGameSink.h"
 
@@ -19,26 +19,16 @@ namespace herotest {
 inline constexpr int32_t cGrass = 3;
 
 // Records the switches; the test makes and deletes the views itself.
-class Host final : public iGameHost
+class Host final : public iWorldHost
 {
 public:
-    explicit Host(iGameWorld& world) : m_world(world) {}
+    using iWorldHost::iWorldHost;
 
-    iGameWorld& World() override { return m_world; }
     void SwitchView(int32_t view) override { switches.push_back(view); }
     void ReturnFromView(int32_t view) override { returns.push_back(view); }
-    int32_t GetCurrentView() const override { return current; }
-    bool StartGame(const iMapInfo&, bool) override { return false; }
-    void EndGame(bool) override {}
-    void RequestMainMenu() override {}
-    void RequestQuit() override {}
 
     std::vector<int32_t> switches;
     std::vector<int32_t> returns;
-    int32_t current = GV_HERO;
-
-private:
-    iGameWorld& m_world;
 };
 
 // What the game object does for these screens: the hero dialogs, and the hero screen kept on the current
@@ -98,13 +88,11 @@ protected:
             }
         }
         world.SetSink(&gameSink);
-        SetGameHost(&host);
         red = world.AddPlayer(PAT_ANY, 0, 0, PCT_HUMAN);
         blue = world.AddPlayer(PAT_ANY, 2, 3, PCT_COMPUTER);
     }
     void TearDown() override
     {
-        SetGameHost(nullptr);
         world.SetSink(nullptr);
         world.Clear();
         data.ReleaseHeroPool();

@@ -5,7 +5,7 @@
 
 #include "dialogs/iArmyFullDlg.h"
 #include "dialogs/iCastSpellDlg.h"
-#include "dialogs/iGameHost.h"
+#include "dialogs/iWorldHost.h"
 #include "dialogs/iLeaveGuardsDlg.h"
 #include "dialogs/iLevelUpDlg.h"
 #include "dialogs/iRewardsDlg.h"
@@ -19,7 +19,7 @@
 #include "screens/iHeroSpellsPage.h"
 #include "screens/iHeroView.h"
 #include "screens/iMeetView.h"
-#include "tools/dialogshow/Backdrop.h"
+#include "tools/dialogshow/SceneTool.h"
 #include "tools/dialogshow/Stage.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
@@ -30,7 +30,6 @@
 #include "world/iReward.h"
 
 #include <memory>
-#include <utility>
 
 namespace show {
 
@@ -41,7 +40,7 @@ constexpr uint16_t cWizard = 12; // hero templates of the built game data
 constexpr uint16_t cKnight = 2;
 
 // The world of the scenes, which the screens reach as the running game's.
-class Cast final : public iGameHost
+class Cast final
 {
 public:
     explicit Cast(iGameData& data) : m_data(data)
@@ -62,24 +61,16 @@ public:
         red->SelectHero(*wizard);
         GrowWizard();
         GrowKnight();
-        SetGameHost(this);
     }
-    ~Cast() override
+    ~Cast()
     {
-        SetGameHost(nullptr);
         m_world.Clear();
         m_data.ReleaseHeroPool();
     }
+    Cast(const Cast&) = delete;
+    Cast& operator=(const Cast&) = delete;
 
-    iGameWorld& World() override { return m_world; }
-    void SwitchView(int32_t) override {}
-    void ReturnFromView(int32_t) override {}
-    int32_t GetCurrentView() const override { return GV_HERO; }
-    bool StartGame(const iMapInfo&, bool) override { return false; }
-    void EndGame(bool) override {}
-    void RequestMainMenu() override {}
-    void RequestQuit() override {}
-
+    iGameWorld& World() { return m_world; }
     const iArtifactMgr& Artifacts() const { return m_data.GetArtifacts(); }
 
     iPlayer* red = nullptr;
@@ -131,23 +122,16 @@ private:
 
     iGameData& m_data;
     iGameWorld m_world{m_data};
+    iWorldHost m_host{m_world};
 };
 
-// A screen of the game as the main view, until the window closes.
+// A screen of the game in place of the backdrop, until the window closes.
 void RunScreen(iViewMgr& mgr, iTopView& view)
 {
+    iTopView* backdrop = mgr.GetMainView();
     mgr.SetMainView(&view);
     mgr.GetApp().Run();
-    mgr.SetMainView(nullptr);
-}
-
-// A dialog over the map backdrop.
-void RunDialog(iViewMgr& mgr, iDialog& dialog)
-{
-    Backdrop backdrop(&mgr);
-    mgr.SetMainView(&backdrop);
-    dialog.DoModal();
-    mgr.SetMainView(nullptr);
+    mgr.SetMainView(backdrop);
 }
 
 void ShowHeroPage(iViewMgr& mgr, iHeroView& view, int32_t page)
@@ -224,25 +208,25 @@ void HeroMeeting(iViewMgr& mgr, Stage& stage, Cast& cast)
 void LevelUp(iViewMgr& mgr, Stage&, Cast& cast)
 {
     iLevelUpDlg dialog(&mgr, *cast.knight, iLevelUpOffer{0, 16, 1});
-    RunDialog(mgr, dialog);
+    dialog.DoModal();
 }
 
 void LevelUpLearned(iViewMgr& mgr, Stage&, Cast& cast)
 {
     iLevelUpDlg dialog(&mgr, *cast.wizard, iLevelUpOffer{2, 6, -1});
-    RunDialog(mgr, dialog);
+    dialog.DoModal();
 }
 
 void SkillInfo(iViewMgr& mgr, Stage&, Cast&)
 {
     iSkillInfoDlg dialog(&mgr, 16, 1, 0);
-    RunDialog(mgr, dialog);
+    dialog.DoModal();
 }
 
 void WitchHut(iViewMgr& mgr, Stage&, Cast&)
 {
     iWitchHutDlg dialog(&mgr, 14, 0);
-    RunDialog(mgr, dialog);
+    dialog.DoModal();
 }
 
 void Rewards(iViewMgr& mgr, Stage&, Cast& cast)
@@ -257,7 +241,7 @@ void Rewards(iViewMgr& mgr, Stage&, Cast& cast)
                        u"Your hero lays the fallen to rest. Their spirits leave gold and a wand behind, and a band "
                        u"of wolf riders swears to follow you.",
                        *cast.knight, rewards, cast.Artifacts());
-    RunDialog(mgr, dialog);
+    dialog.DoModal();
 }
 
 void ArmyFull(iViewMgr& mgr, Stage&, Cast& cast)
@@ -266,7 +250,7 @@ void ArmyFull(iViewMgr& mgr, Stage&, Cast& cast)
         cast.knight->Army().SetStack(slot, slot * 3, 5 + slot * 4);
     }
     iArmyFullDlg dialog(&mgr, *cast.knight, iArmyStack{22, 15});
-    RunDialog(mgr, dialog);
+    dialog.DoModal();
 }
 
 void LeaveGuards(iViewMgr& mgr, Stage&, Cast& cast)
@@ -275,7 +259,7 @@ void LeaveGuards(iViewMgr& mgr, Stage&, Cast& cast)
     mine->Guards().SetStack(0, 1, 10);
     mine->Guards().SetStack(2, 4, 3);
     iLeaveGuardsDlg dialog(&mgr, *cast.knight, *mine);
-    RunDialog(mgr, dialog);
+    dialog.DoModal();
 }
 
 void SpellCast(iViewMgr& mgr, Stage& stage, Cast& cast)
@@ -286,12 +270,10 @@ void SpellCast(iViewMgr& mgr, Stage& stage, Cast& cast)
     const iPoint row(placed.x + iGameDlg::cMarginX + 5 + 40, placed.y + iGameDlg::cMarginY + 30 + 15 * 6 + 7);
     stage.PenDown(row, 200);
     stage.PenUp(row, 260);
-    RunDialog(mgr, dialog);
+    dialog.DoModal();
 }
 
-using SceneFunction = void (*)(iViewMgr&, Stage&, Cast&);
-
-constexpr std::pair<const char*, SceneFunction> cScenes[] = {
+constexpr iScene<Cast> cScenes[] = {
     {"hero-skills", HeroSkills},
     {"hero-artifacts", HeroArtifacts},
     {"hero-spells", HeroSpells},
@@ -315,23 +297,12 @@ constexpr std::pair<const char*, SceneFunction> cScenes[] = {
 
 std::vector<std::string> HeroSceneNames()
 {
-    std::vector<std::string> names;
-    for (const auto& [name, function] : cScenes) {
-        names.emplace_back(name);
-    }
-    return names;
+    return SceneNamesOf(cScenes);
 }
 
 bool RunHeroScene(const std::string& name, iViewMgr& mgr, Stage& stage, iGameData& data)
 {
-    for (const auto& [sceneName, function] : cScenes) {
-        if (name == sceneName) {
-            Cast cast(data);
-            function(mgr, stage, cast);
-            return true;
-        }
-    }
-    return false;
+    return RunSceneOf(cScenes, name, mgr, stage, data);
 }
 
 } // namespace show

@@ -1,80 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // heroshow: opens the game's window and shows one scene of the hero screens (a page of the hero screen, the
-// meeting screen, or a hero dialog over a map backdrop) in a typical state; it ends when the window closes.
+// meeting screen, or a hero dialog over the map backdrop) in a typical state; it ends when the window closes.
 // With --ready it creates that file once the picture has settled, for the capture script.
-#include "kdmlib/iAppFlags.h"
-#include "kdmlib/iFolders.h"
-#include "kdmlib/iGXApp.h"
-#include "kdmlib/iViewMgr.h"
-#include "platform/SdlPlatform.h"
-#include "shell/iSpriteMgr.h"
-#include "shell/iTextComposer.h"
-#include "tools/dialogshow/Stage.h"
+#include "tools/dialogshow/SceneTool.h"
 #include "tools/heroscreens/HeroScenes.h"
-#include "world/iGameData.h"
-
-#include <cstdio>
-#include <cstring>
-#include <string>
-
-namespace {
-
-int Usage()
-{
-    std::fprintf(stderr, "usage: heroshow <scene> [--data <Data folder>/] [--ready <file>]\n       heroshow --list\n");
-    return 2;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-        for (const std::string& name : show::HeroSceneNames()) {
-            std::printf("%s\n", name.c_str());
-        }
-        return 0;
-    }
-    if (argc < 2) {
-        return Usage();
-    }
-    const std::string scene = argv[1];
-    iString data = GetFolder(iFolder::Program).Concat(u"../bin/Data/");
-    std::string ready;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
-            data = iString::FromUtf8(argv[++i]);
-        } else if (std::strcmp(argv[i], "--ready") == 0 && i + 1 < argc) {
-            ready = argv[++i];
-        } else {
-            return Usage();
-        }
-    }
-
-    iGameData gameData;
-    if (!gTextComposer.Init(data) || !gSpriteMgr.OpenBank(0, data.Concat(u"game.gfx"), iSpriteBank::Read) ||
-        gameData.LoadFile(data.Concat(u"objects.dat")) != GameDataError::None) {
-        std::fprintf(stderr, "heroshow: cannot load the fonts, sprites and game data from %s\n", data.ToUtf8().c_str());
-        return 1;
-    }
-    iGXApp app;
-    show::Stage stage(app, ready);
-    SdlPlatform platform(3);
-    if (!app.Init(platform, "Tarnwick heroes", &stage, 30, kAppLandscape)) {
-        std::fprintf(stderr, "heroshow: cannot open the window\n");
-        return 1;
-    }
-    bool known = false;
-    {
-        iViewMgr mgr(app, platform.GetClock());
-        app.SetViewSink(&mgr);
-        known = show::RunHeroScene(scene, mgr, stage, gameData);
-        app.SetViewSink(nullptr);
-    }
-    app.Close();
-    if (!known) {
-        std::fprintf(stderr, "heroshow: no scene %s (--list names them)\n", scene.c_str());
-        return 2;
-    }
-    return 0;
+    return show::RunSceneTool(argc, argv,
+                              {"heroshow", "Tarnwick heroes", show::HeroSceneNames, show::RunHeroScene});
 }
