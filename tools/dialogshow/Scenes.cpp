@@ -40,6 +40,7 @@
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
 #include "shell/iTextMgr.h"
+#include "tools/dialogshow/CastleScenes.h"
 #include "tools/dialogshow/Stage.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
@@ -443,6 +444,9 @@ std::vector<std::string> SceneNames()
     for (const auto& [name, function] : cScenes) {
         names.emplace_back(name);
     }
+    for (const std::string& name : CastleSceneNames()) {
+        names.push_back(name);
+    }
     return names;
 }
 
@@ -455,7 +459,7 @@ bool RunScene(const std::string& name, iViewMgr& mgr, Stage& stage, iGameData& d
             return true;
         }
     }
-    return false;
+    return RunCastleScene(name, mgr, stage, data);
 }
 
 } // namespace show
