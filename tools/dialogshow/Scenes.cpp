@@ -444,9 +444,6 @@ std::vector<std::string> SceneNames()
     for (const auto& [name, function] : cScenes) {
         names.emplace_back(name);
     }
-    for (const std::string& name : CastleSceneNames()) {
-        names.push_back(name);
-    }
     return names;
 }
 
