@@ -37,30 +37,28 @@ constexpr iTextStyle cCostStyle{style::StandardFont, 0xFE00, 0x0000, 255};
 constexpr uint32_t cMaxPrereqLines = 4;
 constexpr int32_t cCostsPerLine = 4;
 
-// A box of fixed height that moves down the panel as texts are drawn into it.
+// A box of fixed height that moves down the panel as texts are placed in it.
 class iTextBox
 {
 public:
-    iTextBox(iDib& surface, const iRect& rect) : m_surface(surface), m_rect(rect) {}
+    iTextBox(std::vector<iBuildingInfoPanel::iText>& texts, const iRect& rect) : m_texts(texts), m_rect(rect) {}
 
     // One line centred in the box; the box stays.
-    void Line(const iTextStyle& style, const iString& text)
-    {
-        gTextComposer.DrawText(style, m_surface, m_rect.Point(), text, m_rect, AlignCenter);
-    }
-    // The text wrapped to the box's width; the box moves down by the height it took.
+    void Line(const iTextStyle& style, const iString& text) { m_texts.push_back({text, style, m_rect, false}); }
+    // The text wrapped to the box's width; the box moves down by the height it takes.
     void Wrapped(const iTextStyle& style, const iString& text)
     {
-        m_rect.y += gTextComposer.DrawWrapped(style, m_surface, text, m_rect);
+        m_texts.push_back({text, style, m_rect, true});
+        m_rect.y += gTextComposer.MeasureWrapped(text, m_rect.w, style).h;
     }
     void Down(int32_t pixels) { m_rect.y += pixels; }
 
 private:
-    iDib& m_surface;
+    std::vector<iBuildingInfoPanel::iText>& m_texts;
     iRect m_rect;
 };
 
-void DrawPrerequisites(iTextBox& box, const iBuilding& building, const iBuildingList& buildings)
+void AddPrerequisites(iTextBox& box, const iBuilding& building, const iBuildingList& buildings)
 {
     box.Line(cRequiresStyle, GameText(cRequiresText));
     box.Down(15);
@@ -80,7 +78,7 @@ void DrawPrerequisites(iTextBox& box, const iBuilding& building, const iBuilding
     }
 }
 
-void DrawStatus(iTextBox& box, const iBuilding& building)
+void AddStatus(iTextBox& box, const iBuilding& building)
 {
     box.Down(8);
     box.Wrapped(cBuiltStyle, GameText(cBuiltText));
@@ -89,8 +87,8 @@ void DrawStatus(iTextBox& box, const iBuilding& building)
     }
 }
 
-// Each resource the building costs, with the amount red while the owner has less.
-void DrawCost(iTextBox& box, const iBuilding& building)
+// Each resource the building costs, four to a line, with the amount red while the owner has less.
+void AddCost(iTextBox& box, const iBuilding& building)
 {
     box.Line(cCostStyle, GameText(cCostText));
     box.Down(15);
@@ -143,31 +141,45 @@ const iBuilding* iBuildingInfoPanel::GetBuilding() const
     return m_buildings->At(static_cast<uint32_t>(m_index));
 }
 
-void iBuildingInfoPanel::Paint()
+std::vector<iBuildingInfoPanel::iText> iBuildingInfoPanel::Layout() const
 {
-    iDib& surface = m_viewMgr->GetSurface();
-    const iRect rect = GetScreenRect();
-    surface.ShadeRect(rect);
-    DrawBevel(surface, rect, BLOOK_PRESSED);
+    std::vector<iText> texts;
     const iBuilding* building = GetBuilding();
     if (!building) {
-        return;
+        return texts;
     }
-    iTextBox box(surface, iRect(rect.x + 5, rect.y, rect.w - 10, 20));
+    iTextBox box(texts, iRect(5, 0, GetSize().w - 10, 20));
     box.Line(cNameStyle, GameText(BuildingNameText(building->GetId())));
     box.Down(16);
     box.Wrapped(cDescriptionStyle, building->GetDescription());
     switch (building->GetState()) {
     case BS_BUILT:
-        DrawStatus(box, *building);
+        AddStatus(box, *building);
         break;
     case BS_AVAILABLE:
     case BS_UNAFFORDABLE:
         box.Wrapped(cPrereqsMetStyle, GameText(cPrereqsMetText));
         break;
     default:
-        DrawPrerequisites(box, *building, *m_buildings);
+        AddPrerequisites(box, *building, *m_buildings);
         break;
     }
-    DrawCost(box, *building);
+    AddCost(box, *building);
+    return texts;
+}
+
+void iBuildingInfoPanel::Paint()
+{
+    iDib& surface = m_viewMgr->GetSurface();
+    const iRect rect = GetScreenRect();
+    surface.ShadeRect(rect);
+    DrawBevel(surface, rect, BLOOK_PRESSED);
+    for (const iText& text : Layout()) {
+        const iRect box(rect.Point() + text.box.Point(), text.box.Size());
+        if (text.wrapped) {
+            gTextComposer.DrawWrapped(text.style, surface, text.text, box);
+        } else {
+            gTextComposer.DrawText(text.style, surface, box.Point(), text.text, box, AlignCenter);
+        }
+    }
 }

@@ -3,7 +3,11 @@
 // prerequisites or status, its cost, and the Build button.
 #pragma once
 
+#include "kdmlib/iString.h"
 #include "kdmlib/iWidget.h"
+#include "shell/iTextComposer.h"
+
+#include <vector>
 
 class iBuilding;
 class iBuildingList;
@@ -14,6 +18,16 @@ class iBuildingInfoPanel final : public iWidget
 {
 public:
     static constexpr uint32_t cBuild = 113;
+
+    // One text of the panel, in a box relative to the panel: a single line centred in the box, or a text
+    // wrapped to the box's width with each line centred.
+    struct iText
+    {
+        iString text;
+        iTextStyle style;
+        iRect box;
+        bool wrapped;
+    };
 
     // The Build button, a child of the panel, reports to the listener; it starts disabled.
     iBuildingInfoPanel(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect);
@@ -26,6 +40,9 @@ public:
     // The building shown, or null.
     const iBuilding* GetBuilding() const;
     iTextButton& BuildButton() const { return *m_build; }
+    // What the panel shows of the building, from the top down: its name, description, missing prerequisites
+    // or status, and its cost; nothing without a building.
+    std::vector<iText> Layout() const;
 
     void Paint() override;
 

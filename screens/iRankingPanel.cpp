@@ -111,31 +111,39 @@ void iRankingPanel::Paint()
     }
 }
 
+iRect iRankingPanel::CellRect(const iRect& strip, int32_t players, int32_t cell)
+{
+    const int32_t pitch = strip.w / players;
+    const int32_t rest = cell == players - 1 ? strip.w - players * pitch : 0;
+    return {strip.x + cell * pitch, strip.y, pitch - 1 + rest, strip.h};
+}
+
+int32_t iRankingPanel::FirstFlagX(const iRect& cell, int32_t pitch, int32_t flags)
+{
+    return cell.x + pitch / 2 - (cFlagWidth + cFlagStep * (flags - 1)) / 2;
+}
+
 void iRankingPanel::DrawRow(const iRect& strip, const Ranking& ranking, bool revealed)
 {
     if (m_players <= 0) {
         return;
     }
     iDib& surface = m_viewMgr->GetSurface();
-    const int32_t cell = strip.w / m_players;
     for (int32_t i = 0; i < m_players; ++i) {
-        const bool last = i == m_players - 1;
-        surface.ShadeRect(
-            iRect(strip.x + i * cell, strip.y, cell - 1 + (last ? strip.w - m_players * cell : 0), strip.h));
+        surface.ShadeRect(CellRect(strip, m_players, i));
     }
     if (!revealed) {
         return;
     }
+    const int32_t pitch = strip.w / m_players;
     uint32_t entry = 0;
-    for (int32_t group = 0; entry < ranking.Size(); ++group) {
+    for (int32_t group = 0; entry < ranking.Size() && group < m_players; ++group) {
         const int32_t key = ranking.At(entry).key;
         uint32_t end = entry;
         while (end < ranking.Size() && ranking.At(end).key == key) {
             ++end;
         }
-        const int32_t flags = static_cast<int32_t>(end - entry);
-        const int32_t width = cFlagWidth + cFlagStep * (flags - 1);
-        int32_t x = strip.x + group * cell + cell / 2 - width / 2;
+        int32_t x = FirstFlagX(CellRect(strip, m_players, group), pitch, static_cast<int32_t>(end - entry));
         for (; entry < end; ++entry, x += cFlagStep) {
             gSpriteMgr.Draw(static_cast<uint32_t>(cFlagSprite + ranking.At(entry).value), surface,
                             iPoint(x, strip.y + 1));

@@ -31,6 +31,11 @@ public:
     // The categories revealed: the number of the owner's castles whose Tavern is built.
     int32_t RevealedCategories() const;
 
+    // Cell i of n across a strip: equal cells a pixel apart, the last widened by what the division leaves.
+    static iRect CellRect(const iRect& strip, int32_t players, int32_t cell);
+    // Where the first of g flags of a group stands in its cell: the group, flags 3 pixels apart, is centred.
+    static int32_t FirstFlagX(const iRect& cell, int32_t pitch, int32_t flags);
+
     void Paint() override;
 
 private:
