@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr iRect cTradeRect{5, 5, 310, 200};
+// To the page's bottom: the control's last row of buttons ends 171 pixels down.
+constexpr iRect cTradeRect{5, 5, 310, iCastlePage::cRect.h - 5};
 
 } // namespace
 

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(CastleView, ShowsTheCurrentCastleOnTheConstructionPage)
 {
-    iCastle& first = AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN}, u"Harrowgate");
+    AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN}, u"Harrowgate");
     iCastle& second = AddCastle(red, TOWER, 3, {14, 6}, {BLD_TAVERN, BLD_MARKETPLACE}, u"Highwind");
     red->SelectCastle(second);
     iCastleView& view = OpenView();
@@ -56,7 +56,6 @@ TEST_F(CastleView, ShowsTheCurrentCastleOnTheConstructionPage)
     EXPECT_EQ(TabsEnabled(), (std::vector<bool>{true, true, true, true, true}));
     EXPECT_EQ(view.GetReturnView(), GV_ADVENTURE);
     EXPECT_FALSE(view.IsKeepAlive());
-    static_cast<void>(first);
     Frame();
 }
 
