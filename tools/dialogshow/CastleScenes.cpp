@@ -116,9 +116,9 @@ public:
     Kingdoms(const Kingdoms&) = delete;
     Kingdoms& operator=(const Kingdoms&) = delete;
 
-    // The castle of the page scenes: a Tower with four dwellings, three guild levels, the tavern, the
-    // marketplace and a knight's visit.
-    iCastle& ShowCastle()
+    // The castle of the page scenes: a Tower with four dwellings, three guild levels, the tavern and the
+    // marketplace, and with a visitor a wizard in it (who keeps the tavern from hiring).
+    iCastle& ShowCastle(bool visitor = true)
     {
         iCastle& tower = *castles[TOWER];
         for (int32_t building : {14, 15, 38, 39}) {
@@ -127,10 +127,12 @@ public:
         tower.Garrison().SetStack(0, 12, 34);
         tower.Garrison().SetStack(1, 13, 12);
         tower.Garrison().SetStack(4, 14, 5);
-        iHero& hero = Hire(*red, TOWER, tower.GetPos());
-        hero.Army().Clear();
-        hero.Army().SetStack(0, 15, 4);
-        hero.Army().SetStack(2, 12, 20);
+        if (visitor) {
+            iHero& hero = Hire(*red, TOWER, tower.GetPos());
+            hero.Army().Clear();
+            hero.Army().SetStack(0, 15, 4);
+            hero.Army().SetStack(2, 12, 20);
+        }
         red->NewTavernHero(nullptr);
         Focus(tower);
         return tower;
@@ -237,7 +239,7 @@ void Market(iCastleView& view, Stage& stage, Kingdoms& kingdoms)
 
 void Tavern(iCastleView& view, Stage& stage, Kingdoms& kingdoms)
 {
-    view.SetCastle(&kingdoms.ShowCastle());
+    view.SetCastle(&kingdoms.ShowCastle(false));
     OpenPage(stage, view, iCastleView::PAGE_TAVERN, 200);
 }
 
