@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The castle screen tests' common ground: a world on a small map of the built game data with two kingdoms, a
-// game host that records the view switches, the castle screen as the main view, and frames composed on demand.
+// The castle screen tests' common ground: a world on a small map of the built game data with two kingdoms, the
+// screen tests' recording game host, the castle screen as the main view, and frames composed on demand.
 #pragma once
 
-#include "dialogs/DialogFixture.h"
-#include "dialogs/iGameHost.h"
+#include "ScreenFixture.h"
+
 #include "kdmlib/iInput.h"
 #include "screens/iCastleView.h"
 #include "world/iBuildingList.h"
@@ -14,29 +14,6 @@
 #include "world/iPlayer.h"
 
 #include <memory>
-#include <string>
-#include <vector>
-
-// The game object as the castle screen sees it: the world, and the switches asked of it.
-class RecordingHost final : public iGameHost
-{
-public:
-    explicit RecordingHost(iGameWorld& world) : m_world(world) {}
-
-    iGameWorld& World() override { return m_world; }
-    void SwitchView(int32_t view) override { calls.push_back("switch " + std::to_string(view)); }
-    void ReturnFromView(int32_t view) override { calls.push_back("return from " + std::to_string(view)); }
-    int32_t GetCurrentView() const override { return GV_CASTLE; }
-    bool StartGame(const iMapInfo&, bool) override { return false; }
-    void EndGame(bool) override {}
-    void RequestMainMenu() override {}
-    void RequestQuit() override {}
-
-    std::vector<std::string> calls;
-
-private:
-    iGameWorld& m_world;
-};
 
 enum Nation : int32_t
 {
@@ -68,6 +45,7 @@ protected:
         }
         SetGameHost(nullptr);
         world.Clear();
+        BuiltGameData().ReleaseHeroPool();
         DialogTest::TearDown();
     }
 
@@ -135,8 +113,8 @@ protected:
         mgr.Compose(repainted);
     }
 
-    RecordingHost host{world};
     iGameWorld world{BuiltGameData()};
+    TestHost host{world};
     iPlayer* red = nullptr;
     iPlayer* blue = nullptr;
 

@@ -201,7 +201,8 @@ TEST_F(CastleView, TabsShowTheirPageAndBackReturnsToTheMap)
     ExpectPage(iCastleView::PAGE_MAGE_GUILD);
 
     TapWidget(*view.BottomBar().GetChildById(iCastleBottomBar::cBack));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"return from 3"}));
+    EXPECT_EQ(host.returns, std::vector<int32_t>{GV_CASTLE});
+    EXPECT_TRUE(host.switches.empty());
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(RecruitPage, ThePortraitOpensTheHeroScreenForTheVisitingHero)
     iRecruitPage& page = Show();
     TapWidget(page.Portrait());
     EXPECT_EQ(red->GetCurHero(), &visitor);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"switch 4"}));
+    EXPECT_EQ(host.switches, std::vector<int32_t>{GV_HERO});
 
     // A hero who has left is gone from the page when it is shown again.
     world.MoveHero(castle.GetPos(), {8, 12});
@@ -129,7 +129,7 @@ TEST_F(RecruitPage, ThePortraitOpensTheHeroScreenForTheVisitingHero)
     EXPECT_FALSE(page.Portrait().IsEnabled());
     EXPECT_EQ(page.HeroBar().GetArmy(), nullptr);
     TapWidget(page.Portrait());
-    EXPECT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.switches.size(), 1u);
 }
 
 } // namespace

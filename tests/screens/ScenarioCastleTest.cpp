@@ -4,50 +4,21 @@
 #include "CastleFixture.h"
 
 #include "screens/iCastleTitleBar.h"
-#include "shell/iDynBuffer.h"
-#include "world/iMapInfo.h"
 
 namespace {
 
-class ScenarioCastle : public DialogTest
-{
-protected:
-    void TearDown() override
-    {
-        SetGameHost(nullptr);
-        world.Clear();
-    }
-    bool Start(const char* map)
-    {
-        world.SetClock({[] { return 7u; }, [] { return 220'000'000u; }});
-        iDynBuffer image;
-        iMapInfo info;
-        info.newGame = 1;
-        if (!ReadMapImage(iString::FromUtf8(std::string(TARNWICK_BUILT_MAPS) + "/" + map), image) ||
-            info.Read(image) != MapError::None) {
-            return false;
-        }
-        info.ArrangePlayers();
-        if (!world.Load(info, image)) {
-            return false;
-        }
-        world.StartFirstTurn(-1, true);
-        SetGameHost(&host);
-        return true;
-    }
-
-    iGameWorld world{BuiltGameData()};
-    RecordingHost host{world};
-};
+using ScenarioCastle = DialogTest;
 
 TEST_F(ScenarioCastle, EveryPageOfTheHumansCastlesShows)
 {
     for (const char* map : {"ford_of_tarn.twm", "four_banners.twm"}) {
-        ASSERT_TRUE(Start(map)) << map;
-        iPlayer* human = world.GetCurPlayer();
+        ScenarioWorld scenario(map);
+        iPlayer* human = scenario.world.GetCurPlayer();
         ASSERT_NE(human, nullptr);
         ASSERT_EQ(human->GetType(), PT_HUMAN);
         ASSERT_NE(human->GetCurCastle(), nullptr) << map;
+        TestHost host(scenario.world);
+        SetGameHost(&host);
         {
             iCastleView view(&mgr);
             mgr.SetMainView(&view);
@@ -64,7 +35,7 @@ TEST_F(ScenarioCastle, EveryPageOfTheHumansCastlesShows)
             }
             mgr.SetMainView(nullptr);
         }
-        TearDown();
+        SetGameHost(nullptr);
     }
 }
 
