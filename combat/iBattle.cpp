@@ -100,25 +100,6 @@ bool iBattle::CanWait() const
     return entry && entry->NotWaited();
 }
 
-void iBattle::PrepareActions()
-{
-    const iUnitEntry* unit = DynamicCast<iUnitEntry>(ActingEntry());
-    if (!unit) {
-        return;
-    }
-    iBattleGroup* group = &unit->Group();
-    RefreshPassability();
-    ComputeDistances(*group, false);
-}
-
-int32_t iBattle::GetResult() const
-{
-    if (m_defenders.LivingGroups() > 0) {
-        return m_attackers.LivingGroups() > 0 ? BST_RUNNING : BST_DEFENDER_WON;
-    }
-    return BST_ATTACKER_WON;
-}
-
 void iBattle::RefreshPassability()
 {
     if (m_fort) {

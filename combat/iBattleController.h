@@ -16,6 +16,13 @@ public:
     iBattleController(const iBattleController&) = delete;
     iBattleController& operator=(const iBattleController&) = delete;
 
+    // Sets the battle up from the sides, begins its first round and runs it. An automatic battle has been
+    // fought and ended when this returns; nothing of the controller is touched after Run.
+    void Start(iBattleInfo info);
+    // Ends the battle: the last result is kept, the screen (if any) is left, the result is applied to the world
+    // and the sides are deleted. The launcher that made the controller deletes it afterwards.
+    void End(iBattleResult result);
+
     iBattle& Battle() { return m_battle; }
     const iBattle& Battle() const { return m_battle; }
     const iBattleResult& LastResult() const { return m_lastResult; }

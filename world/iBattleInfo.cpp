@@ -58,6 +58,16 @@ iBattleMember::iBattleMember(iGameWorld& world, BattleMemberKind kind, int32_t s
 {
 }
 
+bool iBattleMember::IsComputerControlled() const
+{
+    const int32_t owner = OwnerId();
+    if (owner == -1) {
+        return true;
+    }
+    const iPlayer* player = m_world->FindPlayer(owner);
+    return !player || player->GetType() != PT_HUMAN;
+}
+
 void iBattleMember::AddDamageDealt(int32_t damage)
 {
     m_damageDealt = static_cast<int32_t>(std::min<int64_t>(int64_t{m_damageDealt} + damage, INT32_MAX));
@@ -393,12 +403,7 @@ void iBattleInfo::DeleteSides()
 
 bool iBattleInfo::AttackerIsComputer() const
 {
-    const int32_t owner = attacker->OwnerId();
-    if (owner == -1) {
-        return true;
-    }
-    const iPlayer* player = attacker->World().FindPlayer(owner);
-    return !player || player->GetType() != PT_HUMAN;
+    return attacker->IsComputerControlled();
 }
 
 iHero* iBattleInfo::FindArtifactWearer(int32_t kind) const
