@@ -77,17 +77,19 @@ void OneCellWave(iBattleGroup& group, bool whole)
         }
         return true;
     };
-    // A node that improves neither entry of its cell, or that follows a node queued for the same cell with
-    // no more steps (which will write both entries first), has done all it can do once admitted.
+    // A node that follows a node queued for the same cell with no more steps has done all it can do once
+    // admitted: that node writes both entries first, and its admission marks at least as much. Only the
+    // start cell, whose entries hold 0 and which is never admitted itself, takes its mark from such nodes.
     std::array<uint8_t, BF_CELLS> queued;
     queued.fill(cUnreached);
+    const int32_t startIndex = CellIndex(group.Pos());
+    queued[startIndex] = 0;
     const auto offer = [&](const iWaveNode& node) {
         const int32_t index = CellIndex(node.cell);
-        const auto& entries = dist[index];
-        if (node.steps < queued[index] && (node.steps < entries[0].steps || node.steps < entries[1].steps)) {
+        if (node.steps < queued[index]) {
             queued[index] = static_cast<uint8_t>(node.steps);
             queue.push_back(node);
-        } else {
+        } else if (index == startIndex) {
             admit(node);
         }
     };
@@ -102,7 +104,7 @@ void OneCellWave(iBattleGroup& group, bool whole)
         const bool walkerInMoat = !start && walker && (pass[index] & cCellKindMask) == CK_MOAT;
         const int32_t next = node.steps + (whole && walkerInMoat ? cMoatStepCost : 1);
         for (int32_t turn = 0; turn < 2; ++turn) {
-            const int32_t facing = turn == 0 ? node.code % 2 : 1 - node.code % 2;
+            const int32_t facing = turn == 0 ? node.code & 1 : 1 - (node.code & 1);
             iDistanceEntry& entry = dist[index][facing];
             if (node.steps >= entry.steps) {
                 continue;
@@ -125,35 +127,44 @@ void TwoCellWave(iBattleGroup& group, bool whole)
     std::vector<iWaveNode>& queue = WaveQueue();
     const auto kindAt = [&pass](const iPoint& cell) { return uint8_t(pass[CellIndex(cell)] & cCellKindMask); };
     // A node is dropped with a cell off the field, beyond the speed, or, for a walker, on a cell it cannot
-    // enter; it does something only when it improves one of its two entries, and nothing after a node of the
-    // same head and facing queued with no more steps (which does the same first).
+    // enter. Its two entries belong to its placement (the pair of cells), which the state of the other cell
+    // as head and the other facing shares: only a node of that placement writes them, so a node does
+    // something only when no node of its placement was queued with as few steps (the start's with 0).
     std::array<uint8_t, 2 * BF_CELLS> queued;
     queued.fill(cUnreached);
+    const auto state = [](const iPoint& head, int32_t facing) { return 2 * CellIndex(head) + facing; };
     const auto offer = [&](const iWaveNode& node) {
-        const int32_t facing = node.code % 2;
+        const int32_t facing = node.code & 1;
         const iPoint tail{node.cell.x + TailOffset(facing), node.cell.y};
         if (!IsOnField(tail) || (!whole && node.steps > speed)) {
+            return;
+        }
+        const int32_t own = state(node.cell, facing);
+        if (node.steps >= queued[own]) {
             return;
         }
         if (walker && !(IsPassableKind(kindAt(node.cell)) && IsPassableKind(kindAt(tail)))) {
             return;
         }
-        const int32_t state = 2 * CellIndex(node.cell) + facing;
-        if (node.steps < queued[state] && (node.steps < dist[CellIndex(node.cell)][facing].steps ||
-                                           node.steps < dist[CellIndex(tail)][1 - facing].steps)) {
-            queued[state] = static_cast<uint8_t>(node.steps);
-            queue.push_back(node);
-        }
+        queued[own] = static_cast<uint8_t>(node.steps);
+        queued[state(tail, 1 - facing)] = static_cast<uint8_t>(node.steps);
+        queue.push_back(node);
     };
+    const iPoint startTail = group.TailCell();
+    queued[state(group.Pos(), group.Facing())] = 0;
+    if (IsOnField(startTail)) {
+        queued[state(startTail, 1 - group.Facing())] = 0;
+    }
     queue.push_back({group.Pos(), 0, group.Facing()});
     for (size_t i = 0; i < queue.size(); ++i) {
         const iWaveNode node = queue[i];
-        const int32_t facing = node.code % 2;
+        const int32_t facing = node.code & 1;
         const iPoint tail{node.cell.x + TailOffset(facing), node.cell.y};
-        if (!IsOnField(node.cell) || !IsOnField(tail) || (!whole && node.steps > speed)) {
+        const bool start = i == 0;
+        // The offer has checked every other node.
+        if (start && (!IsOnField(node.cell) || !IsOnField(tail))) {
             continue;
         }
-        const bool start = i == 0;
         const uint8_t headKind = kindAt(node.cell);
         const bool bothPassable = IsPassableKind(headKind) && IsPassableKind(kindAt(tail));
         const bool stops = !start && walker && headKind == CK_MOAT;

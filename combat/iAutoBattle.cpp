@@ -6,7 +6,8 @@
 
 #include <memory>
 
-iAutoBattle::iAutoBattle(iResultDialog resultDialog) : iBattleController(true), m_resultDialog(std::move(resultDialog))
+iAutoBattle::iAutoBattle(iResultDialog resultDialog)
+    : iBattleController(true, false), m_resultDialog(std::move(resultDialog))
 {
     // The AI plays every side here, human or not, so every acting group plans over the whole field.
     Battle().SetAutoCombat(true);

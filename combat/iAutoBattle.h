@@ -23,7 +23,7 @@ public:
     // shown and applied.
     void Run() override;
     void OnEnd() override {}
-    // Nobody watches an automatic battle.
+    // Nobody watches an automatic battle: what it reports is dropped.
     void AddLogLine(const iString& text) override { static_cast<void>(text); }
     void ShowCellText(const iString& text, const iPoint& cell) override
     {

@@ -73,9 +73,11 @@ void iBattle::NextRound()
         }
     }
     m_turnSeq.StartRound(m_attackers, m_defenders, m_fort.get());
-    iString line(u"#S1#FFFF");
-    line.Append(iString(GameText(229), m_round));
-    m_sink->AddLogLine(line);
+    if (m_sink->IsWatched()) {
+        iString line(u"#S1#FFFF");
+        line.Append(iString(GameText(229), m_round));
+        m_sink->AddLogLine(line);
+    }
     m_sides.attacker->SetSpellCast(false);
     m_sides.defender->SetSpellCast(false);
 }

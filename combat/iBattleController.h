@@ -27,6 +27,9 @@ public:
     const iBattle& Battle() const { return m_battle; }
     const iBattleResult& LastResult() const { return m_lastResult; }
 
+    // Somebody sees the log lines and cell texts; the battle composes them only then.
+    bool IsWatched() const { return m_watched != 0; }
+
     // The battle is set up and about to start.
     virtual void OnBegin() = 0;
     // Runs the battle; an automatic battle runs it to its end inside this call.
@@ -40,11 +43,14 @@ public:
 
 protected:
     // actingGroupOnly: options are computed for the acting group alone even on a computer side's turn (set for
-    // automatic battles).
-    explicit iBattleController(bool actingGroupOnly) : m_battle(*this, actingGroupOnly) {}
+    // automatic battles); watched: the controller shows what the battle reports.
+    iBattleController(bool actingGroupOnly, bool watched) : m_watched(watched ? 1 : 0), m_battle(*this, actingGroupOnly)
+    {
+    }
 
     iBattleResult m_lastResult;
 
 private:
+    uint8_t m_watched;
     iBattle m_battle;
 };

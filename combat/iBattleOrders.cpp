@@ -281,7 +281,9 @@ void iBattle::Wait()
         return;
     }
     group->Wait();
-    m_sink->AddLogLine(SideLogLine(group->Side(), iString(GameText(cWaitText), group->PluralName())));
+    if (m_sink->IsWatched()) {
+        m_sink->AddLogLine(SideLogLine(group->Side(), iString(GameText(cWaitText), group->PluralName())));
+    }
     m_turnSeq.Wait();
     PrepareActions();
 }
@@ -293,7 +295,9 @@ bool iBattle::Defend()
         return false;
     }
     const int32_t gain = group->Defence() / 4;
-    m_sink->AddLogLine(SideLogLine(group->Side(), iString(GameText(cDefendText), group->PluralName(), gain)));
+    if (m_sink->IsWatched()) {
+        m_sink->AddLogLine(SideLogLine(group->Side(), iString(GameText(cDefendText), group->PluralName(), gain)));
+    }
     group->Defend();
     if (group->InMoat()) {
         // The moat's hit plays first; a defending group gets no extra turn.

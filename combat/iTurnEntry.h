@@ -37,6 +37,9 @@ public:
     virtual bool NotWaited() const = 0;
     virtual int32_t Speed() const = 0;
 
+protected:
+    void SetOwner(iBattleMember& owner) { m_owner = &owner; }
+
 private:
     iBattleMember* m_owner;
     TurnEntryKind m_kind;
@@ -47,6 +50,8 @@ class iUnitEntry final : public iTypedObj<iUnitEntry, iTurnEntry>
 public:
     explicit iUnitEntry(iBattleGroup& group);
     iBattleGroup& Group() const { return *m_group; }
+    // The entry stands for another group from now on (the turn order reuses its entries).
+    void Rebind(iBattleGroup& group);
     bool IsAlive() const override;
     bool NotWaited() const override;
     int32_t Speed() const override;

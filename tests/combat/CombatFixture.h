@@ -75,7 +75,7 @@ private:
 class RecordingController final : public iBattleController
 {
 public:
-    explicit RecordingController(bool actingGroupOnly = true) : iBattleController(actingGroupOnly) {}
+    explicit RecordingController(bool actingGroupOnly = true) : iBattleController(actingGroupOnly, true) {}
     void OnBegin() override {}
     void Run() override {}
     void OnEnd() override {}
