@@ -121,7 +121,7 @@ protected:
         data = nullptr;
     }
 
-    // How many battles: the suite's default, or TARNWICK_BATTLES for a longer soak.
+    // How many battles in all: the suite's default, or TARNWICK_BATTLES for a longer soak.
     static int32_t Count(int32_t fallback)
     {
         const char* text = std::getenv("TARNWICK_BATTLES");
@@ -237,12 +237,21 @@ protected:
 
 iGameData* RandomBattles::data = nullptr;
 
-TEST_F(RandomBattles, EveryBattleEndsWithSoundCountsAndItsSurvivorsWrittenBack)
+// The battles are shared out among shards that the suite runs side by side.
+constexpr int32_t cShards = 8;
+
+class RandomBattleShard : public RandomBattles, public ::testing::WithParamInterface<int32_t>
+{
+};
+
+TEST_P(RandomBattleShard, EveryBattleEndsWithSoundCountsAndItsSurvivorsWrittenBack)
 {
     const int32_t count = Count(2000);
-    for (int32_t seed = 1; seed <= count && !HasFatalFailure(); ++seed)
+    for (int32_t seed = 1 + GetParam(); seed <= count && !HasFatalFailure(); seed += cShards)
         Fight(uint32_t(seed));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomBattleShard, ::testing::Range(0, cShards));
 
 TEST_F(RandomBattles, TheSameSeedFightsTheSameBattle)
 {
