@@ -185,18 +185,21 @@ protected:
         iGameWorld world(*data);
         world.Random() = seed;
         ASSERT_TRUE(world.InitMap(16, 12));
-        std::vector<std::unique_ptr<iHero>> heroes;
-        const auto hero = [&](uint16_t id) -> iHero* {
+        iPlayer* players[2] = {world.AddPlayer(PAT_ANY, 0, 1, RandomUpTo(random, 2) ? PCT_HUMAN : PCT_COMPUTER),
+                               world.AddPlayer(PAT_ANY, 3, 2, PCT_COMPUTER)};
+        std::vector<iHero*> heroes;
+        const auto hero = [&](int32_t side) -> iHero* {
             if (RandomUpTo(random, 4) == 0)
                 return nullptr;
-            heroes.emplace_back(new iHero(*data->GetHeroTemplate(id), random));
-            Equip(*heroes.back(), random);
-            return heroes.back().get();
+            auto* made = new iHero(*data->GetHeroTemplate(RandomUpTo(random, 36)), random);
+            world.AddHero(made, players[side], {2 + side, 2}, 3, false);
+            Equip(*made, random);
+            heroes.push_back(made);
+            return made;
         };
         iArmy attackerRecord;
         iArmy defenderRecord;
-        auto* attacker =
-            new RecordingSide(world, BSIDE_ATTACKER, hero(uint16_t(RandomUpTo(random, 36))), attackerRecord);
+        auto* attacker = new RecordingSide(world, BSIDE_ATTACKER, hero(0), attackerRecord);
         attacker->army = RandomArmy(random);
         iBattleInfo info;
         info.attacker = attacker;
@@ -204,6 +207,8 @@ protected:
         if (RandomUpTo(random, 3) == 0) {
             const iCastleTemplate* tmpl = data->GetCastleTemplate(RandomUpTo(random, 10));
             castle = new iCastle(*tmpl, {4, 4}, u"Harrowgate", false, *data, world.Random());
+            if (RandomUpTo(random, 2))
+                castle->SetOwner(players[1]);
             world.AddCastle(castle);
             for (int32_t id : {52, 53, 54, 55, 63})
                 if (iBuilding* building = castle->Buildings().Find(id); building && RandomUpTo(random, 2))
@@ -211,8 +216,7 @@ protected:
             castle->Garrison() = RandomArmy(random);
             info.defender = new iCastleMember(world, *castle);
         } else {
-            auto* defender =
-                new RecordingSide(world, BSIDE_DEFENDER, hero(uint16_t(RandomUpTo(random, 36))), defenderRecord);
+            auto* defender = new RecordingSide(world, BSIDE_DEFENDER, hero(1), defenderRecord);
             defender->army = RandomArmy(random);
             info.defender = defender;
         }
@@ -228,7 +232,7 @@ protected:
         EXPECT_TRUE(battle.Battle().ActionQueue().IsEmpty()) << seed;
         ExpectWrittenBack(battle.Battle().Attackers(), attackerRecord, seed);
         ExpectWrittenBack(battle.Battle().Defenders(), castle ? castle->Garrison() : defenderRecord, seed);
-        for (const auto& h : heroes)
+        for (const iHero* h : heroes)
             EXPECT_GE(h->GetSpellPoints(), 0) << seed;
     }
 

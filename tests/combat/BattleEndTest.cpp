@@ -34,7 +34,7 @@ protected:
     }
     iHero& PutHero(iPlayer* player, uint16_t id, const iPoint& cell, const iArmy& army)
     {
-        iHero* hero = world.AddHero(data.TakeHero(id), player, cell, 3);
+        iHero* hero = world.AddHero(data.TakeHero(id), player, cell, 3, false);
         hero->Army() = army;
         return *hero;
     }

@@ -236,8 +236,8 @@ protected:
     // The battle between the two heroes; the fleeing side's group acts first.
     void Fight(iPlayer* fleeing, const iArmy& fleeingArmy, const iArmy& enemyArmy)
     {
-        iHero* runner = world.AddHero(data.TakeHero(6), fleeing, {3, 2}, 3);
-        iHero* enemy = world.AddHero(data.TakeHero(0), fleeing == human ? computer : human, {2, 2}, 3);
+        iHero* runner = world.AddHero(data.TakeHero(6), fleeing, {3, 2}, 3, false);
+        iHero* enemy = world.AddHero(data.TakeHero(0), fleeing == human ? computer : human, {2, 2}, 3, false);
         runner->Army() = fleeingArmy;
         enemy->Army() = enemyArmy;
         info = iBattleInfo(world, *enemy, *runner);
@@ -292,7 +292,7 @@ TEST_F(Retreat, NoHeroFleesAcrossAnArtifactThatForbidsIt)
 TEST_F(Retreat, AHeroWithNoFreeCastleFightsOn)
 {
     Fight(computer, ArmyOf({{PEASANT, 1}}), ArmyOf({{PEASANT, 100}}));
-    iHero* guest = world.AddHero(data.TakeHero(12), computer, refuge->GetPos(), 3);
+    iHero* guest = world.AddHero(data.TakeHero(12), computer, refuge->GetPos(), 3, false);
     ASSERT_NE(guest, nullptr);
     iBattleResult result;
     EXPECT_TRUE(iBattleAI::ChooseRetreat(Battle(), result));
