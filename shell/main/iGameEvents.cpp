@@ -3,7 +3,7 @@
 // game and the dialogs the rules open.
 #include "shell/main/iGame.h"
 
-#include "combat/StandInBattle.h"
+#include "combat/iAutoBattle.h"
 #include "dialogs/TextStyles.h"
 #include "dialogs/iArtifactInfoDlg.h"
 #include "dialogs/iCastleChoiceDlg.h"
@@ -311,8 +311,10 @@ void iGame::StartBattle(iBattleInfo& info)
             OnHeroStop(*walking);
         }
     }
-    // Until the automatic and the interactive battles exist, every battle is settled by the stand-in rule.
-    ResolveBattleByStrength(info);
+    // The combat AI fights the battle for both sides. A human's battle waits for the combat screen and the
+    // result dialog, which are not built yet; until then it is fought automatically too, its outcome shown on
+    // the map.
+    FightAutoBattle(info);
 }
 
 // Dialogs.
