@@ -41,7 +41,7 @@ void ApplyVictory(iGameWorld& world, iHero& hero, const iBattleResult& result)
     if (result.experience != 0) {
         hero.AddExperience(result.experience);
     }
-    hero.EndBattleEffects();
+    hero.EndBattleEffects(true);
 }
 
 // The hero the winner side is led by. The encounters guarantee one wherever a defeat needs it; a result
@@ -103,7 +103,7 @@ void iHeroMember::OnVictory(iBattleResult result)
 
 void iHeroMember::OnDefeat(iBattleResult result)
 {
-    m_hero->EndBattleEffects();
+    m_hero->EndBattleEffects(false);
     switch (result.endKind) {
     case BEK_BEATEN:
         World().RemoveHero(m_hero, true);
@@ -192,7 +192,7 @@ void iCastleMember::OnVictory(iBattleResult result)
 void iCastleMember::OnDefeat(iBattleResult result)
 {
     if (iHero* hero = Hero()) {
-        hero->EndBattleEffects();
+        hero->EndBattleEffects(false);
         World().RemoveHero(hero, true);
         // It held only the stacks that did not fit into the hero's army.
         m_castle->Garrison().Clear();

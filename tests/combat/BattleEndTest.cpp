@@ -223,8 +223,17 @@ TEST_F(BattleEnd, TheArmiesAreWrittenBackBeforeTheWinnersVictoryAndThenTheLosers
     EXPECT_EQ(controller.LastResult().loserCasualties, 3);
 }
 
+// Records the heroes whose views the world asks to refresh.
+struct ChangeSink : iGameSink
+{
+    void OnHeroChanged(iHero& hero) override { changed.push_back(&hero); }
+    std::vector<iHero*> changed;
+};
+
 TEST_F(BattleEnd, AnAutomaticBattleHandsTheSpoilsAndExperienceToTheWinnerAndRemovesTheLoser)
 {
+    ChangeSink sink;
+    world.SetSink(&sink);
     iHero& red = PutHero(human, 0, {2, 2}, ArmyOf({{5, 30}})); // paladins
     iHero& blue = PutHero(computer, 6, {3, 2}, ArmyOf({{PEASANT, 5}}));
     blue.Artifacts().Equip(data.GetArtifacts(), cHelmArtifact, 0);
@@ -244,6 +253,9 @@ TEST_F(BattleEnd, AnAutomaticBattleHandsTheSpoilsAndExperienceToTheWinnerAndRemo
     EXPECT_TRUE(blue.IsOffMap());
     EXPECT_EQ(blue.GetOwner(), nullptr);
     EXPECT_EQ(red.Army()[0].count, 30 - result.winnerCasualties);
+    // The human winner's views are refreshed; the loser's are not.
+    EXPECT_EQ(sink.changed, std::vector<iHero*>{&red});
+    world.SetSink(nullptr);
 }
 
 TEST_F(BattleEnd, AComputerHeroOutmatchedFiveToOneRetreatsToItsCastle)
