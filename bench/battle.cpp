@@ -11,6 +11,7 @@
 #include "world/iCastleTemplate.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
+#include "world/iHero.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,9 +24,10 @@ public:
     BenchSide(iGameWorld& world, int32_t side) : iDerivedObj(world, BMK_HERO, side, m_object) {}
     iArmy& Army() override { return army; }
     const iArmy& ConstArmy() const override { return army; }
-    iHero* Hero() const override { return nullptr; }
+    iHero* Hero() const override { return hero; }
 
     iArmy army;
+    iHero* hero = nullptr;
 
 private:
     iRootObj m_object;
@@ -152,6 +154,39 @@ void BM_CombatAIDecision(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CombatAIDecision);
+
+// The same decision for a group whose hero knows area and single-target damage spells: the spell step weighs
+// every centre of the field first.
+void BM_CombatAIDecisionWithSpells(benchmark::State& state)
+{
+    Battle battle({1, 7, 13, 19, 25, 31, 37}, {4, 10, 16, 22, 28, 34, 40});
+    iGameData data;
+    if (data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) != GameDataError::None) {
+        state.SkipWithError("objects.dat does not load");
+        return;
+    }
+    uint32_t random = 1;
+    iHero hero(*data.GetHeroTemplate(0), random);
+    for (uint16_t spell : {0, 18, 28, 31, 41})
+        hero.SpellBook().AddKnown(spell);
+    hero.GetBaseStats()[STAT_POWER] = 3;
+    battle.defender.hero = &hero; // the cavalry, the fastest, acts first
+    iBattle& b = battle.controller.Battle();
+    b.SetAutoCombat(true);
+    b.NextRound();
+    for (auto _ : state) {
+        hero.SetSpellPoints(100);
+        b.PrepareActions();
+        benchmark::DoNotOptimize(iBattleAI::ChooseSpell(b));
+        iBattleResult result;
+        benchmark::DoNotOptimize(iBattleAI::ChooseRetreat(b, result));
+        benchmark::DoNotOptimize(iBattleAI::ChooseAction(b));
+        b.ClearActions();
+        b.TurnSeq().SetPending(nullptr);
+        battle.defender.SetSpellCast(false);
+    }
+}
+BENCHMARK(BM_CombatAIDecisionWithSpells);
 
 // An automatic battle of seven stacks against seven, from the set-up to the applied result.
 void BM_AutoBattleSevenAgainstSeven(benchmark::State& state)

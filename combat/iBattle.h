@@ -23,6 +23,9 @@ enum BattleState : int32_t
     BST_DEFENDER_WON = BW_DEFENDER,
 };
 
+// The spell at the mastery is aimed at a cell: one group or an area.
+bool SpellNeedsTarget(uint16_t spell, int32_t mastery);
+
 class iBattle
 {
 public:
@@ -83,10 +86,15 @@ public:
     // round, too few spell points, a spell that is not a battle spell) or it reaches nothing (an empty or
     // immune target, no standing wall).
     bool CastSpell(uint16_t spell, const iPoint& cell);
-    // Every group the acting side's hero's spell can affect, attacker roster first.
-    void AffectedGroups(uint16_t spell, iDynArray<iBattleGroup*>& groups) const;
+    // Every group the acting side's hero's spell can affect, attacker roster first; a dead group only while no
+    // living group lies on its cells.
+    void AffectedGroups(uint16_t spell, iDynArray<iBattleGroup*>& groups);
     // The cells of those groups, both cells of a two-cell group.
-    void AffectedCells(uint16_t spell, iDynArray<iPoint>& cells) const;
+    void AffectedCells(uint16_t spell, iDynArray<iPoint>& cells);
+    // The cells of the spell's area at the mastery around the cell that lie on the field, in the area's order:
+    // the cell and its six neighbours, the cells within two steps, or the six neighbours alone; none for a
+    // spell without an area.
+    static void AreaCells(uint16_t spell, int32_t mastery, const iPoint& cell, iDynArray<iPoint>& cells);
 
     // The end of the battle.
     // 0 while both sides have a living group; 1 the attacker has won (also when neither has), 2 the defender.

@@ -6,11 +6,11 @@
 #include "combat/iBattle.h"
 #include "combat/iBattleGroup.h"
 #include "combat/iCastleFort.h"
+#include "world/iAIPlayer.h"
 #include "world/iArtifactTemplate.h"
 #include "world/iCastle.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
-#include "world/iAIPlayer.h"
 
 #include <algorithm>
 #include <climits>
@@ -205,12 +205,5 @@ bool iBattleAI::ChooseRetreat(const iBattle& battle, iBattleResult& result)
     result.winner = own == BSIDE_ATTACKER ? BW_DEFENDER : BW_ATTACKER;
     result.endKind = BEK_RETREAT;
     result.castle = castle;
-    return false;
-}
-
-bool iBattleAI::ChooseSpell(iBattle& battle)
-{
-    // Stand-in until the battle spells exist: the AI casts nothing.
-    static_cast<void>(battle);
     return false;
 }

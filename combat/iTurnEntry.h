@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class iBattle;
 class iBattleGroup;
 class iBattleMember;
 class iHero;
@@ -95,9 +96,13 @@ public:
     explicit iMoatEntry(iBattleMember& defender) : iTypedObj(defender, TEK_MOAT) {}
 };
 
-// The casting side in a spell action and in the spells' target tests.
+// The casting side in a spell action and in the spells' target tests; the spells reach the battle through it.
 class iCasterEntry final : public iTypedObj<iCasterEntry, iFixedEntry>
 {
 public:
-    explicit iCasterEntry(iBattleMember& side) : iTypedObj(side, TEK_CASTER) {}
+    iCasterEntry(iBattleMember& side, iBattle& battle) : iTypedObj(side, TEK_CASTER), m_battle(&battle) {}
+    iBattle& Battle() const { return *m_battle; }
+
+private:
+    iBattle* m_battle;
 };
