@@ -226,7 +226,7 @@ void BM_AutoBattleSiege(benchmark::State& state)
             large = tmpl;
     iGameWorld world{data};
     world.InitMap(16, 12);
-    auto* castle = new iCastle(*large, {4, 4}, u"Harrowgate", false, data, world.Random());
+    auto* castle = new iCastle(*large, {4, 4}, u"Harrowgate", false, world);
     world.AddCastle(castle);
     for (int32_t id : {52, 53, 54, 55, 63})
         castle->Buildings().Find(id)->SetState(BS_BUILT);

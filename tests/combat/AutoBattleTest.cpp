@@ -206,7 +206,7 @@ protected:
         iCastle* castle = nullptr;
         if (RandomUpTo(random, 3) == 0) {
             const iCastleTemplate* tmpl = data->GetCastleTemplate(RandomUpTo(random, 10));
-            castle = new iCastle(*tmpl, {4, 4}, u"Harrowgate", false, *data, world.Random());
+            castle = new iCastle(*tmpl, {4, 4}, u"Harrowgate", false, world);
             if (RandomUpTo(random, 2))
                 castle->SetOwner(players[1]);
             world.AddCastle(castle);

@@ -44,7 +44,7 @@ protected:
         for (uint32_t i = 0; const iCastleTemplate* tmpl = data.GetCastleTemplate(i); ++i)
             if (!large && tmpl->GetSize() == 3)
                 large = tmpl;
-        auto* castle = new iCastle(*large, cell, u"Harrowgate", false, data, world.Random());
+        auto* castle = new iCastle(*large, cell, u"Harrowgate", false, world);
         castle->SetOwner(owner);
         world.AddCastle(castle);
         return *castle;

@@ -228,7 +228,7 @@ protected:
         human = world.AddPlayer(PAT_ANY, 0, 1, PCT_HUMAN);
         computer = world.AddPlayer(PAT_ANY, 3, 2, PCT_COMPUTER);
         const iCastleTemplate* tmpl = data.GetCastleTemplate(0);
-        refuge = new iCastle(*tmpl, {12, 10}, u"Harrowgate", false, data, world.Random());
+        refuge = new iCastle(*tmpl, {12, 10}, u"Harrowgate", false, world);
         refuge->SetOwner(computer);
         world.AddCastle(refuge);
     }

@@ -177,7 +177,7 @@ protected:
         for (uint32_t i = 0; const iCastleTemplate* tmpl = data.GetCastleTemplate(i); ++i)
             if (!large && tmpl->GetSize() == 3)
                 large = tmpl;
-        auto* castle = new iCastle(*large, {4, 4}, u"Harrowgate", false, data, world.Random());
+        auto* castle = new iCastle(*large, {4, 4}, u"Harrowgate", false, world);
         world.AddCastle(castle);
         for (int32_t id : buildings) {
             EXPECT_NE(castle->Buildings().Find(id), nullptr) << id;
