@@ -101,15 +101,20 @@ void iBattleGroup::Strike(iBattleGroup& target, bool ranged, int32_t divisor, in
         damage = std::max(damage / 2, 1);
     }
 
+    const bool watched = m_controller->IsWatched();
     if (HasAbility(CA_DESTROY_HALF) && RandomUpTo(random, 10) == 0) {
-        Log(iString(GameText(240), TitleName()));
+        if (watched) {
+            Log(iString(GameText(240), TitleName()));
+        }
         int32_t removed = 0;
         target.KillHalf(removed);
         m_side->AddDamageDealt(removed);
         return;
     }
 
-    Log(iString(GameText(234), PluralName(), damage));
+    if (watched) {
+        Log(iString(GameText(234), PluralName(), damage));
+    }
     const int32_t killed = target.TakeDamage(damage);
     m_side->AddDamageDealt(damage);
 
@@ -129,7 +134,7 @@ void iBattleGroup::Strike(iBattleGroup& target, bool ranged, int32_t divisor, in
 int32_t iBattleGroup::TakeDamage(int32_t& damage)
 {
     damage = std::max(damage, 0);
-    iString cellText = FormatNumber(damage);
+    const int32_t dealt = damage;
     if (m_blinded) {
         RemoveSpellEffects(cBlindSpell);
     }
@@ -155,11 +160,14 @@ int32_t iBattleGroup::TakeDamage(int32_t& damage)
         m_topHitPoints = 0;
         m_state = GS_DEAD;
     }
-    if (killed > 0) {
-        LogPerished(killed);
-        cellText.AppendFormat(u" (-%d)", killed);
+    if (m_controller->IsWatched()) {
+        iString cellText = FormatNumber(dealt);
+        if (killed > 0) {
+            LogPerished(killed);
+            cellText.AppendFormat(u" (-%d)", killed);
+        }
+        ShowCellText(cellText);
     }
-    ShowCellText(cellText);
     return killed;
 }
 
@@ -175,8 +183,10 @@ int32_t iBattleGroup::KillHalf(int32_t& removed)
     } else {
         removed = ToInt(int64_t{killed} * HitPointsPerCreature());
     }
-    LogPerished(killed);
-    ShowCellText(iString(u"HALF"));
+    if (m_controller->IsWatched()) {
+        LogPerished(killed);
+        ShowCellText(iString(u"HALF"));
+    }
     return killed;
 }
 
@@ -229,8 +239,10 @@ void iBattleGroup::LogPerished(int32_t killed) const
 
 void iBattleGroup::LogEvent(int32_t text, int32_t sprite) const
 {
-    Log(iString(GameText(text), PluralName()));
-    ShowCellText(iString(u"#I%04X", sprite));
+    if (m_controller->IsWatched()) {
+        Log(iString(GameText(text), PluralName()));
+        ShowCellText(iString(u"#I%04X", sprite));
+    }
 }
 
 void iBattleGroup::LogGoodMorale() const
@@ -257,7 +269,9 @@ namespace {
 
 void DealFortificationDamage(const iTurnEntry& source, iBattleGroup& group, int32_t text)
 {
-    group.Controller().AddLogLine(SideLogLine(source.Owner(), iString(GameText(text), cFortificationDamage)));
+    if (group.Controller().IsWatched()) {
+        group.Controller().AddLogLine(SideLogLine(source.Owner(), iString(GameText(text), cFortificationDamage)));
+    }
     int32_t damage = cFortificationDamage;
     group.TakeDamage(damage);
 }

@@ -73,9 +73,11 @@ void iBattle::NextRound()
         }
     }
     m_turnSeq.StartRound(m_attackers, m_defenders, m_fort.get());
-    iString line(u"#S1#FFFF");
-    line.Append(iString(GameText(229), m_round));
-    m_sink->AddLogLine(line);
+    if (m_sink->IsWatched()) {
+        iString line(u"#S1#FFFF");
+        line.Append(iString(GameText(229), m_round));
+        m_sink->AddLogLine(line);
+    }
     m_sides.attacker->SetSpellCast(false);
     m_sides.defender->SetSpellCast(false);
 }
@@ -98,25 +100,6 @@ bool iBattle::CanWait() const
 {
     const iTurnEntry* entry = ActingEntry();
     return entry && entry->NotWaited();
-}
-
-void iBattle::PrepareActions()
-{
-    const iUnitEntry* unit = DynamicCast<iUnitEntry>(ActingEntry());
-    if (!unit) {
-        return;
-    }
-    iBattleGroup* group = &unit->Group();
-    RefreshPassability();
-    ComputeDistances(*group, false);
-}
-
-int32_t iBattle::GetResult() const
-{
-    if (m_defenders.LivingGroups() > 0) {
-        return m_attackers.LivingGroups() > 0 ? BST_RUNNING : BST_DEFENDER_WON;
-    }
-    return BST_ATTACKER_WON;
 }
 
 void iBattle::RefreshPassability()

@@ -183,6 +183,17 @@ void iBattleGroup::AddEffect(const iGroupEffect& effect, int32_t rounds, int32_t
     m_effects.PushBack({&effect, rounds, parameter});
 }
 
+bool iBattleGroup::RenewEffect(int32_t spellId, int32_t rounds)
+{
+    for (iTimedEffect& entry : m_effects) {
+        if (entry.effect->SpellId() == spellId) {
+            entry.rounds = rounds;
+            return true;
+        }
+    }
+    return false;
+}
+
 void iBattleGroup::RemoveSpellEffects(int32_t spellId)
 {
     for (uint32_t i = 0; i < m_effects.GetSize();) {

@@ -176,6 +176,8 @@ public:
     // start; one added with 0 rounds at the next).
     void NewRound();
     void AddEffect(const iGroupEffect& effect, int32_t rounds, int32_t parameter);
+    // The group's effect of the spell runs for the rounds from now on; false when it has none.
+    bool RenewEffect(int32_t spellId, int32_t rounds);
     void RemoveSpellEffects(int32_t spellId);
     void RemoveEffectAt(uint32_t index);
 

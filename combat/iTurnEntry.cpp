@@ -12,6 +12,12 @@ iHero* iTurnEntry::GetHero() const
 
 iUnitEntry::iUnitEntry(iBattleGroup& group) : iTypedObj(group.Side(), TEK_UNIT), m_group(&group) {}
 
+void iUnitEntry::Rebind(iBattleGroup& group)
+{
+    m_group = &group;
+    SetOwner(group.Side());
+}
+
 bool iUnitEntry::IsAlive() const
 {
     return m_group->IsAlive();

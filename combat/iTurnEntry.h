@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class iBattle;
 class iBattleGroup;
 class iBattleMember;
 class iHero;
@@ -37,6 +38,9 @@ public:
     virtual bool NotWaited() const = 0;
     virtual int32_t Speed() const = 0;
 
+protected:
+    void SetOwner(iBattleMember& owner) { m_owner = &owner; }
+
 private:
     iBattleMember* m_owner;
     TurnEntryKind m_kind;
@@ -47,6 +51,8 @@ class iUnitEntry final : public iTypedObj<iUnitEntry, iTurnEntry>
 public:
     explicit iUnitEntry(iBattleGroup& group);
     iBattleGroup& Group() const { return *m_group; }
+    // The entry stands for another group from now on (the turn order reuses its entries).
+    void Rebind(iBattleGroup& group);
     bool IsAlive() const override;
     bool NotWaited() const override;
     int32_t Speed() const override;
@@ -90,9 +96,13 @@ public:
     explicit iMoatEntry(iBattleMember& defender) : iTypedObj(defender, TEK_MOAT) {}
 };
 
-// The casting side in a spell action and in the spells' target tests.
+// The casting side in a spell action and in the spells' target tests; the spells reach the battle through it.
 class iCasterEntry final : public iTypedObj<iCasterEntry, iFixedEntry>
 {
 public:
-    explicit iCasterEntry(iBattleMember& side) : iTypedObj(side, TEK_CASTER) {}
+    iCasterEntry(iBattleMember& side, iBattle& battle) : iTypedObj(side, TEK_CASTER), m_battle(&battle) {}
+    iBattle& Battle() const { return *m_battle; }
+
+private:
+    iBattle* m_battle;
 };

@@ -25,6 +25,9 @@ iTurnSequence::~iTurnSequence()
     delete m_current;
     delete m_pending;
     ClearRound();
+    for (iUnitEntry* entry : m_spareUnits) {
+        delete entry;
+    }
 }
 
 bool iTurnSequence::IsOut(const iBattleGroup& group)
@@ -45,9 +48,23 @@ int32_t iTurnSequence::WaitedKey(const iBattleGroup& group)
 void iTurnSequence::ClearRound()
 {
     for (iTurnEntry* entry : m_round) {
-        delete entry;
+        if (iUnitEntry* unit = DynamicCast<iUnitEntry>(entry)) {
+            m_spareUnits.PushBack(unit);
+        } else {
+            delete entry;
+        }
     }
     m_round.Clear();
+}
+
+iUnitEntry* iTurnSequence::UnitEntry(iBattleGroup& group)
+{
+    if (m_spareUnits.IsEmpty()) {
+        return new iUnitEntry(group);
+    }
+    iUnitEntry* entry = m_spareUnits.PopBack();
+    entry->Rebind(group);
+    return entry;
 }
 
 bool iTurnSequence::TakeNext()
@@ -129,7 +146,7 @@ void iTurnSequence::Requeue(iQueue& queue, bool waited)
 void iTurnSequence::Merge(iQueue (&queues)[2], bool waited, int32_t& side)
 {
     uint32_t left[2] = {queues[0].Size(), queues[1].Size()};
-    const auto append = [&](int32_t from) { m_round.PushBack(new iUnitEntry(*queues[from].ValueAt(--left[from]))); };
+    const auto append = [&](int32_t from) { m_round.PushBack(UnitEntry(*queues[from].ValueAt(--left[from]))); };
     while (left[0] > 0 || left[1] > 0) {
         if (left[0] == 0 || left[1] == 0) {
             const int32_t from = left[0] > 0 ? 0 : 1;

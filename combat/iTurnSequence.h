@@ -60,6 +60,8 @@ private:
     using iQueue = iSortedPairArray<iBattleGroup*>;
 
     void Requeue(iQueue& queue, bool waited);
+    // A unit entry for the group, a spare one when there is one.
+    iUnitEntry* UnitEntry(iBattleGroup& group);
     void Merge(iQueue (&queues)[2], bool waited, int32_t& side);
     static bool IsOut(const iBattleGroup& group);
     static int32_t SpeedKey(const iBattleGroup& group);
@@ -71,7 +73,9 @@ private:
     iDynArray<iBattleGroup*> m_inactive;
     iQueue m_speed[2];
     iQueue m_waited[2];
-    iQueue m_rekeyed;       // scratch of Requeue, kept to spare an allocation per action
+    iQueue m_rekeyed; // scratch of Requeue, kept to spare an allocation per action
+    // Unit entries of earlier round lists, for the next list: the list is rebuilt after every action.
+    iDynArray<iUnitEntry*> m_spareUnits;
     int32_t m_lastSide = 1; // so the attacker's side moves first in round 1
     uint8_t m_catapultPending = 0;
     iDynArray<int32_t> m_turrets;

@@ -45,4 +45,7 @@ public:
     virtual void ChooseChestReward(iHero& hero, const iMapItemChest& chest);
     // The player's goal may have changed (an obelisk uncovered more of the puzzle). The plain player has none.
     virtual void ChooseGoal() {}
+    // The player's castle the hero flees to from a lost battle, or null when it has none to go to. The plain
+    // computer player takes its first castle that no hero stands in.
+    virtual iCastle* FindBestCastle(const iHero& hero);
 };

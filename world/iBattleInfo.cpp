@@ -41,7 +41,7 @@ void ApplyVictory(iGameWorld& world, iHero& hero, const iBattleResult& result)
     if (result.experience != 0) {
         hero.AddExperience(result.experience);
     }
-    hero.EndBattleEffects();
+    hero.EndBattleEffects(true);
 }
 
 // The hero the winner side is led by. The encounters guarantee one wherever a defeat needs it; a result
@@ -56,6 +56,16 @@ iHero* WinningHero(const iBattleResult& result)
 iBattleMember::iBattleMember(iGameWorld& world, BattleMemberKind kind, int32_t side, iRootObj& object)
     : m_world(&world), m_kind(kind), m_side(side), m_object(&object)
 {
+}
+
+bool iBattleMember::IsComputerControlled() const
+{
+    const int32_t owner = OwnerId();
+    if (owner == -1) {
+        return true;
+    }
+    const iPlayer* player = m_world->FindPlayer(owner);
+    return !player || player->GetType() != PT_HUMAN;
 }
 
 void iBattleMember::AddDamageDealt(int32_t damage)
@@ -93,7 +103,7 @@ void iHeroMember::OnVictory(iBattleResult result)
 
 void iHeroMember::OnDefeat(iBattleResult result)
 {
-    m_hero->EndBattleEffects();
+    m_hero->EndBattleEffects(false);
     switch (result.endKind) {
     case BEK_BEATEN:
         World().RemoveHero(m_hero, true);
@@ -182,7 +192,7 @@ void iCastleMember::OnVictory(iBattleResult result)
 void iCastleMember::OnDefeat(iBattleResult result)
 {
     if (iHero* hero = Hero()) {
-        hero->EndBattleEffects();
+        hero->EndBattleEffects(false);
         World().RemoveHero(hero, true);
         // It held only the stacks that did not fit into the hero's army.
         m_castle->Garrison().Clear();
@@ -393,12 +403,7 @@ void iBattleInfo::DeleteSides()
 
 bool iBattleInfo::AttackerIsComputer() const
 {
-    const int32_t owner = attacker->OwnerId();
-    if (owner == -1) {
-        return true;
-    }
-    const iPlayer* player = attacker->World().FindPlayer(owner);
-    return !player || player->GetType() != PT_HUMAN;
+    return attacker->IsComputerControlled();
 }
 
 iHero* iBattleInfo::FindArtifactWearer(int32_t kind) const

@@ -86,6 +86,8 @@ public:
 
     // The owning player's id; -1 for none.
     virtual int32_t OwnerId() const { return -1; }
+    // No owner, or an owner that is not a human player: the combat AI plays the side.
+    bool IsComputerControlled() const;
     // Called once both sides exist.
     virtual void OnPrepare(iBattleMember& enemy) { static_cast<void>(enemy); }
     virtual void OnVictory(iBattleResult result) { static_cast<void>(result); }

@@ -233,6 +233,14 @@ void iHero::NewDay()
     m_mapSpells.Clear();
 }
 
+void iHero::EndBattleEffects(bool refresh)
+{
+    m_effects.RemoveByDuration(ED_BATTLE);
+    if (refresh && m_owner && m_owner->GetType() == PT_HUMAN) {
+        m_owner->World().Sink().OnHeroChanged(*this);
+    }
+}
+
 bool iHero::Save(iDynBuffer& stream) const
 {
     stream.WriteValue(GetId());

@@ -144,7 +144,9 @@ public:
     // map spells end.
     void NewDay();
     void NewWeek() { m_effects.RemoveByDuration(ED_WEEK); }
-    void EndBattleEffects() { m_effects.RemoveByDuration(ED_BATTLE); }
+    // The effects that last until the next battle end; with refresh the views around a human owner's hero
+    // are shown anew (after a won battle).
+    void EndBattleEffects(bool refresh);
 
     // Growth. Experience is added as given and saturates between 0 and the 32-bit limit; each level reached
     // raises a primary skill and offers secondary skills (the active player chooses through the game sink,

@@ -10,6 +10,7 @@
 #include "kdmlib/iViewMgr.h"
 #include "platform/DebugOutput.h"
 #include "screens/iAdvScreen.h"
+#include "screens/iCastleView.h"
 #include "screens/iMainMenuView.h"
 #include "shell/iDynBuffer.h"
 #include "shell/iSettings.h"
@@ -28,6 +29,7 @@ constexpr const char16_t* cScreenshotFile = u"screenshot.bmp";
 iGame::iGame(iGXApp& app, iSfxBank& sfx) : m_app(app), m_sfx(sfx), m_ambient(sfx, app.GetMixer())
 {
     m_world.SetSink(this);
+    SetViewMaker(GV_CASTLE, [](iViewMgr& viewMgr, int32_t) { return new iCastleView(&viewMgr); });
     AddHeroScreenMakers();
 }
 

@@ -89,7 +89,10 @@ public:
     void OnCastleAdded(iCastle& castle) override;
     void OnCastleRemoved(iCastle& castle) override;
     void FocusHero(iHero& hero) override;
+    // Also shows the castle on the castle screen while that is current.
     void FocusCastle(iCastle& castle) override;
+    // A hero entered one of its owner's castles: the castle screen, on the castle the owner now has current.
+    void OpenCastle(iCastle& castle) override;
     void AddStatusText(const iString& text) override;
     void AddFloatText(const iString& text, const iPoint& cell) override;
     void ShowVanish(int32_t sprite, const iPoint& cell) override;
@@ -105,6 +108,7 @@ public:
     void ShowNecromancy(int32_t playerId, int32_t creature, int32_t count) override;
     void ShowTimedEvent(int32_t playerId, const iTimedEvent& event) override;
     iCastle* ChooseCastle(iPlayer& player, int32_t titleText, int32_t confirmText) override;
+    bool Recruit(iArmyStack& offer, iArmy& army, int32_t playerId) override;
     // The hero screens and dialogs (iGameHeroes.cpp).
     void OpenMeeting(iHero& hero, iHero& other) override;
     int32_t ChooseLevelUpSkill(iHero& hero, const iLevelUpOffer& offer) override;
@@ -114,6 +118,8 @@ public:
     void LeaveGuards(iHero& hero, iOwnable& construction) override;
 
 private:
+    // The castle screen, while it is current, shows the castle.
+    void ShowOnCastleScreen(iCastle& castle);
     // The hero screen and the meeting screen, as the views they are made as.
     void AddHeroScreenMakers();
     // While the hero screen is current it shows the active player's selected hero; false when there is none.

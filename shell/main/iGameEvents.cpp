@@ -3,7 +3,7 @@
 // game and the dialogs the rules open.
 #include "shell/main/iGame.h"
 
-#include "combat/StandInBattle.h"
+#include "combat/iAutoBattle.h"
 #include "dialogs/TextStyles.h"
 #include "dialogs/iArtifactInfoDlg.h"
 #include "dialogs/iCastleChoiceDlg.h"
@@ -11,12 +11,14 @@
 #include "dialogs/iGuardedObjDlg.h"
 #include "dialogs/iMessageDlg.h"
 #include "dialogs/iNecromancyDlg.h"
+#include "dialogs/iRecruitDlg.h"
 #include "dialogs/iTreasureChestDlg.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
 #include "screens/MapEffects.h"
 #include "screens/MapPainter.h"
 #include "screens/iAdvScreen.h"
+#include "screens/iCastleView.h"
 #include "shell/iSfxBank.h"
 #include "shell/iTextMgr.h"
 #include "shell/main/iBlankView.h"
@@ -249,6 +251,23 @@ void iGame::FocusCastle(iCastle& castle)
     if (m_mapScreen && !IsHidden(castle.GetPos())) {
         m_mapScreen->MapView().CenterOnCell(castle.GetPos());
     }
+    ShowOnCastleScreen(castle);
+}
+
+void iGame::OpenCastle(iCastle& castle)
+{
+    SwitchView(GV_CASTLE);
+    ShowOnCastleScreen(castle);
+}
+
+void iGame::ShowOnCastleScreen(iCastle& castle)
+{
+    if (m_currentView != GV_CASTLE) {
+        return;
+    }
+    if (auto* screen = dynamic_cast<iCastleView*>(GetView(GV_CASTLE)); screen && screen->GetCastle() != &castle) {
+        screen->SetCastle(&castle);
+    }
 }
 
 void iGame::AddStatusText(const iString& text)
@@ -298,8 +317,10 @@ void iGame::StartBattle(iBattleInfo& info)
             OnHeroStop(*walking);
         }
     }
-    // Until the automatic and the interactive battles exist, every battle is settled by the stand-in rule.
-    ResolveBattleByStrength(info);
+    // The combat AI fights the battle for both sides. A human's battle waits for the combat screen and the
+    // result dialog, which are not built yet; until then it is fought automatically too, its outcome shown on
+    // the map.
+    FightAutoBattle(info);
 }
 
 // Dialogs.
@@ -357,6 +378,16 @@ void iGame::ShowTimedEvent(int32_t playerId, const iTimedEvent& event)
     if (m_viewMgr) {
         iEventMsgDlg(m_viewMgr, playerId, event).DoModal();
     }
+}
+
+bool iGame::Recruit(iArmyStack& offer, iArmy& army, int32_t playerId)
+{
+    iPlayer* player = m_world.FindPlayer(playerId);
+    if (!m_viewMgr || !player) {
+        return iGameSink::Recruit(offer, army, playerId);
+    }
+    iRecruitDlg dialog(m_viewMgr, &offer, &army, *player);
+    return dialog.DoModal() == DRC_OK;
 }
 
 iCastle* iGame::ChooseCastle(iPlayer& player, int32_t titleText, int32_t confirmText)

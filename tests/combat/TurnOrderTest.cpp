@@ -131,7 +131,7 @@ TEST_F(TurnOrder, ASpellLeavesTheTurnWithTheActingGroup)
 {
     Fight({5}, {4});
     Battle().NextRound();
-    Battle().TurnSeq().SetPending(new iCasterEntry(attacker));
+    Battle().TurnSeq().SetPending(new iCasterEntry(attacker, Battle()));
     EXPECT_NE(DynamicCast<iCasterEntry>(Battle().ActingEntry()), nullptr);
     EXPECT_EQ(Battle().ActingEntry()->Kind(), TEK_CASTER);
     EXPECT_EQ(Battle().ActingGroup(), &Attacker(0));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The headless driver plays both scenarios for 120 days: the same seed gives the same lines twice, every day's
-# saved game loads again and saves to the same bytes, a day's saved game is written for every day, and heroes
-# gain levels.
+# The headless driver plays both scenarios for 120 days, fighting their battles: the same seed gives the same
+# lines twice, every day's saved game loads again and saves to the same bytes, a day's saved game is written for
+# every day, and heroes gain levels.
 set -euo pipefail
 
 tools=${TARNWICK_TOOLS:?TARNWICK_TOOLS must point at the build tools folder}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shows every scene of the dialog tool (each control panel and dialog of the game's kit in a typical state)
-# and keeps a picture of each window in <build>/capture/<scene>.png for a reviewer to look at.
+# Shows every dialog scene of the dialog tool (each control panel and dialog of the game's kit in a typical
+# state) and keeps a picture of each window in <build>/capture/<scene>.png for a reviewer to look at.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
 
@@ -9,4 +9,5 @@ tools=${TARNWICK_TOOLS:?TARNWICK_TOOLS must point at the build tools folder}
 out=$(cd "$tools/.." && pwd)/capture
 mkdir -p "$out"
 capture_prepare
-capture_scenes "$tools/dlgshow" "$out"
+mapfile -t scenes < <("$tools/dlgshow" --list)
+capture_scenes "$tools/dlgshow" "$out" "${scenes[@]}"

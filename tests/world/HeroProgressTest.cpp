@@ -228,7 +228,7 @@ TEST_F(HeroWorld, RewardsChangeTheHeroAndItsOwner)
     EXPECT_EQ(hero.GetStat(STAT_LUCK), luck - 1);
     for (const iHeroEffect& effect : hero.Effects().List())
         EXPECT_EQ(effect.source & cVisitEffectSource, 0u) << "reward effects are not taken for a visit's";
-    hero.EndBattleEffects();
+    hero.EndBattleEffects(false);
     EXPECT_EQ(hero.GetStat(STAT_MORALE), morale);
     EXPECT_EQ(hero.GetStat(STAT_LUCK), luck);
 

@@ -40,7 +40,9 @@
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
 #include "shell/iTextMgr.h"
-#include "tools/dialogshow/SceneTool.h"
+#include "tools/dialogshow/CastleScenes.h"
+#include "tools/dialogshow/HeroScenes.h"
+#include "tools/dialogshow/SceneTable.h"
 #include "tools/dialogshow/Stage.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
@@ -443,7 +445,8 @@ std::vector<std::string> SceneNames()
 
 bool RunScene(const std::string& name, iViewMgr& mgr, Stage& stage, iGameData& data)
 {
-    return RunSceneOf(cScenes, name, mgr, stage, data);
+    return RunSceneOf(cScenes, name, mgr, stage, data) || RunCastleScene(name, mgr, stage, data) ||
+           RunHeroScene(name, mgr, stage, data);
 }
 
 } // namespace show

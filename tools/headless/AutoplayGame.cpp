@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// iAutoplayGame: loading, the tick loop, battles by the stand-in rule, and the hash and save checks.
+// iAutoplayGame: loading, the tick loop, automatic battles, and the hash and save checks.
 #include "tools/headless/AutoplayGame.h"
 
+#include "combat/iAutoBattle.h"
 #include "shell/iDynBuffer.h"
-#include "combat/StandInBattle.h"
 #include "world/iGameData.h"
 
 namespace {
@@ -137,5 +137,6 @@ void iAutoplayGame::OnTurnStart(iPlayer& player, bool)
 
 void iAutoplayGame::StartBattle(iBattleInfo& info)
 {
-    ResolveBattleByStrength(info);
+    // Nobody watches: every battle is fought by the combat AI for both sides, without a result dialog.
+    FightAutoBattle(info);
 }

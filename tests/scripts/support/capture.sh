@@ -37,15 +37,14 @@ capture_run() {
     ' capture "$ready" "$work" "${@:2}" || { echo "$2 did not end cleanly"; cat "$work/stderr.txt"; return 1; }
 }
 
-# capture_scenes <scene tool> <capture folder>
-# Shows every scene the tool lists (--list) in one virtual X display, one after another, and keeps a picture of
-# each window in <capture folder>/<scene>.png. Fails when a scene does not show, does not end cleanly on the
-# window's close, or shows a picture with hardly any colours.
+# capture_scenes <tool> <out folder> <scene>...
+# Shows each scene of the dialog tool in one virtual X display, one after another (the tool writes a ready file
+# once its picture has settled), and keeps a picture of each window in <out folder>/<scene>.png. Fails when a
+# scene does not show, does not end cleanly on the window's close, or shows a picture with hardly any colours.
 capture_scenes() {
     local tool=$1 out=$2
-    local scenes
-    mapfile -t scenes < <("$tool" --list)
-    [ "${#scenes[@]}" -gt 0 ]
+    shift 2
+    [ "$#" -gt 0 ]
     # The window (960 x 720) opens centred on the 1280 x 1024 screen, as in capture_run.
     xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER bash -c '
         set -u
@@ -75,14 +74,15 @@ capture_scenes() {
                 exit 1
             fi
         done
-    ' capture "$tool" "$out" "$work" "${scenes[@]}" || return 1
+    ' capture "$tool" "$out" "$work" "$@"
+
     local scene colours
-    for scene in "${scenes[@]}"; do
+    for scene in "$@"; do
         colours=$(identify -format "%k" "$out/$scene.png")
         if [ "$colours" -lt 200 ]; then
             echo "$scene.png shows only $colours colours"
             return 1
         fi
     done
-    echo "captured ${#scenes[@]} pictures in $out"
+    echo "captured $# pictures in $out"
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scenes: two heroes of the built game data on a small map of grass, grown as a player would meet them
 // halfway through a game, and every screen and dialog that shows them.
-#include "tools/heroscreens/HeroScenes.h"
+#include "tools/dialogshow/HeroScenes.h"
 
 #include "dialogs/iArmyFullDlg.h"
 #include "dialogs/iCastSpellDlg.h"
@@ -19,7 +19,7 @@
 #include "screens/iHeroSpellsPage.h"
 #include "screens/iHeroView.h"
 #include "screens/iMeetView.h"
-#include "tools/dialogshow/SceneTool.h"
+#include "tools/dialogshow/SceneTable.h"
 #include "tools/dialogshow/Stage.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"

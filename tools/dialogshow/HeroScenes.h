@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scenes the hero tool can show: each page of the hero screen, the meeting screen and each hero dialog,
-// by name.
+// The scenes of the hero screens: each page of the hero screen, the meeting screen, the spell book on each tab,
+// the casting dialog and each hero dialog, by name.
 #pragma once
 
 #include <string>
