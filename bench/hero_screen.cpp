@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hero screen drawn whole, every widget of it, on each of its three pages: a grown hero with eight
 // skills, a full army, worn artifacts and a spell book of every school. Target: a full frame under 0.3 ms.
-#include "dialogs/iWorldHost.h"
 #include "dialogs/iSegmentedCtrl.h"
+#include "dialogs/iWorldHost.h"
 #include "kdmlib/iAppFlags.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"

@@ -112,7 +112,8 @@ public:
     // The hero screens and dialogs (iGameHeroes.cpp).
     void OpenMeeting(iHero& hero, iHero& other) override;
     int32_t ChooseLevelUpSkill(iHero& hero, const iLevelUpOffer& offer) override;
-    void ShowRewards(const iString& title, const iString& text, iHero& hero, const iDynArray<iReward>& rewards) override;
+    void ShowRewards(const iString& title, const iString& text, iHero& hero,
+                     const iDynArray<iReward>& rewards) override;
     void MakeRoomInArmy(iHero& hero, const iArmyStack& offered) override;
     void ShowWitchHut(int32_t skill, int32_t frameColour) override;
     void LeaveGuards(iHero& hero, iOwnable& construction) override;

@@ -3,8 +3,8 @@
 // page to what a player would see.
 #include "tools/dialogshow/CastleScenes.h"
 
-#include "dialogs/iWorldHost.h"
 #include "dialogs/iSegmentedCtrl.h"
+#include "dialogs/iWorldHost.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
 #include "screens/iBuildingListBox.h"

@@ -5,7 +5,6 @@
 
 #include "dialogs/iArmyFullDlg.h"
 #include "dialogs/iCastSpellDlg.h"
-#include "dialogs/iWorldHost.h"
 #include "dialogs/iLeaveGuardsDlg.h"
 #include "dialogs/iLevelUpDlg.h"
 #include "dialogs/iRewardsDlg.h"
@@ -13,6 +12,7 @@
 #include "dialogs/iSkillInfoDlg.h"
 #include "dialogs/iSpellBookCtrl.h"
 #include "dialogs/iWitchHutDlg.h"
+#include "dialogs/iWorldHost.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
 #include "screens/iHeroBottomBar.h"

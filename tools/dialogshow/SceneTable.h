@@ -28,8 +28,7 @@ template <class Cast, size_t N> std::vector<std::string> SceneNamesOf(const iSce
 
 // False when the table has no scene of that name.
 template <class Cast, size_t N>
-bool RunSceneOf(const iScene<Cast> (&scenes)[N], const std::string& name, iViewMgr& mgr, Stage& stage,
-                iGameData& data)
+bool RunSceneOf(const iScene<Cast> (&scenes)[N], const std::string& name, iViewMgr& mgr, Stage& stage, iGameData& data)
 {
     for (const auto& [sceneName, function] : scenes) {
         if (name == sceneName) {

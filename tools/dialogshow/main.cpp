@@ -27,10 +27,8 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(
-        stderr,
-        "usage: dlgshow <scene> [--data <Data folder>/] [--ready <file>]\n"
-        "       dlgshow --list | --list-screens | --list-heroes\n");
+    std::fprintf(stderr, "usage: dlgshow <scene> [--data <Data folder>/] [--ready <file>]\n"
+                         "       dlgshow --list | --list-screens | --list-heroes\n");
     return 2;
 }
 
@@ -38,8 +36,9 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    const std::pair<const char*, std::vector<std::string> (*)()> lists[] = {
-        {"--list", show::SceneNames}, {"--list-screens", show::CastleSceneNames}, {"--list-heroes", show::HeroSceneNames}};
+    const std::pair<const char*, std::vector<std::string> (*)()> lists[] = {{"--list", show::SceneNames},
+                                                                            {"--list-screens", show::CastleSceneNames},
+                                                                            {"--list-heroes", show::HeroSceneNames}};
     for (const auto& [flag, names] : lists) {
         if (argc == 2 && std::strcmp(argv[1], flag) == 0) {
             for (const std::string& name : names()) {
