@@ -76,7 +76,7 @@ TEST_F(GameStartTest, ABodyThatDoesNotReadLeavesNoHalfReadWorld)
             TapOn(DRC_OK)});
     EXPECT_FALSE(game.StartGame(info, true));
     EXPECT_EQ(message.rfind("spoilt.twm: ", 0), 0u) << message; // which file, then why
-    EXPECT_EQ(game.GetCurrentView(), GV_MAIN_MENU);             // an idle menu until the next tap
+    EXPECT_EQ(game.GetCurrentView(), GV_MAIN_MENU); // an idle menu until the next tap
     EXPECT_EQ(game.World().GetWidth(), 0);
     EXPECT_EQ(game.World().Players().GetCount(), 0);
     EXPECT_FALSE(game.Ambient().IsBound());
