@@ -105,15 +105,22 @@ void iLuckCell::DrawValue(const iHero& hero, const iRect& rect)
     DrawLuckIcons(m_viewMgr->GetSurface(), rect, AsIconValue(hero.GetStat(STAT_LUCK)));
 }
 
-iSecSkillCell::iSecSkillCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id)
-    : iButton(viewMgr, listener, rect, id, WIDF_DEFAULT)
+iSecSkillCell::iSecSkillCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id,
+                             uint32_t index)
+    : iButton(viewMgr, listener, rect, id, WIDF_DEFAULT), m_index(index)
 {
 }
 
-void iSecSkillCell::SetSkill(const iSecSkill* skill)
+void iSecSkillCell::SetHero(const iHero* hero)
 {
-    m_skill = skill;
+    m_hero = hero;
     Invalidate();
+}
+
+const iSecSkill* iSecSkillCell::GetSkill() const
+{
+    const iDynArray<iSecSkill>* skills = m_hero ? &m_hero->Skills().List() : nullptr;
+    return skills && m_index < skills->GetSize() ? &(*skills)[m_index] : nullptr;
 }
 
 void iSecSkillCell::Paint()
@@ -121,13 +128,14 @@ void iSecSkillCell::Paint()
     iDib& surface = m_viewMgr->GetSurface();
     const iRect r = GetScreenRect();
     DrawBevel(surface, r, ButtonLook(*this));
-    if (!m_skill) {
+    const iSecSkill* skill = GetSkill();
+    if (!skill) {
         surface.FillRect(r, 0x0000, cEmptySkillAlpha);
         return;
     }
-    DrawSpriteCentered(surface, spr::SecSkill + m_skill->skill, iRect(r.x + 2, r.y + 3, 32, 24), cSpriteOpaque);
+    DrawSpriteCentered(surface, spr::SecSkill + skill->skill, iRect(r.x + 2, r.y + 3, 32, 24), cSpriteOpaque);
     gTextComposer.DrawText(cSkillNameStyle, surface, iPoint(r.x + 35, r.y + 3),
-                           GameText(SecSkillNameText(m_skill->skill)));
+                           GameText(SecSkillNameText(skill->skill)));
     gTextComposer.DrawText(cSkillLevelStyle, surface, iPoint(r.x + 35, r.y + 13),
-                           GameText(SkillLevelText(m_skill->level)));
+                           GameText(SkillLevelText(skill->level)));
 }

@@ -93,14 +93,17 @@ protected:
 class iSecSkillCell final : public iButton
 {
 public:
-    iSecSkillCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id);
+    // The cell shows the skill at its place in the hero's list.
+    iSecSkillCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id, uint32_t index);
 
-    // A skill record of the hero's list (not owned), or null.
-    void SetSkill(const iSecSkill* skill);
-    const iSecSkill* GetSkill() const { return m_skill; }
+    void SetHero(const iHero* hero);
+    // The skill record of the hero's list at the cell's place, read anew each time (the list may grow), or
+    // null when the hero holds fewer skills.
+    const iSecSkill* GetSkill() const;
 
     void Paint() override;
 
 private:
-    const iSecSkill* m_skill = nullptr;
+    const iHero* m_hero = nullptr;
+    uint32_t m_index;
 };

@@ -58,7 +58,7 @@ iHeroSkillsPage::iHeroSkillsPage(iViewMgr* viewMgr) : iHeroPage(viewMgr)
         AddChild(cell);
     }
     for (int32_t k = 0; k < cSkillCells; ++k) {
-        m_skills[k] = new iSecSkillCell(viewMgr, this, SkillCellRect(k), cFirstSkill + uint32_t(k));
+        m_skills[k] = new iSecSkillCell(viewMgr, this, SkillCellRect(k), cFirstSkill + uint32_t(k), uint32_t(k));
         AddChild(m_skills[k]);
     }
     const iSize page = cRect.Size();
@@ -72,9 +72,8 @@ iHeroSkillsPage::iHeroSkillsPage(iViewMgr* viewMgr) : iHeroPage(viewMgr)
 void iHeroSkillsPage::SetHero(iHero* hero)
 {
     iHeroPage::SetHero(hero);
-    const iDynArray<iSecSkill>& skills = hero->Skills().List();
-    for (int32_t k = 0; k < cSkillCells; ++k) {
-        m_skills[k]->SetSkill(uint32_t(k) < skills.GetSize() ? &skills[uint32_t(k)] : nullptr);
+    for (iSecSkillCell* cell : m_skills) {
+        cell->SetHero(hero);
     }
     m_army->SetArmy(&hero->Army(), hero, false);
     for (iHeroCell* cell : m_top) {

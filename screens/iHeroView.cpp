@@ -168,7 +168,7 @@ void iHeroView::OnCommand(iWidget* sender, int32_t code, int32_t param)
         GameHost().ReturnFromView(GV_HERO);
         break;
     case iHeroBottomBar::cPortrait:
-        // The hero list popup belongs to the game menu's popups, which this build does not have yet.
+        // The hero list comes with the game menu's popups.
         break;
     case iHeroTitleBar::cPrevHero:
     case iHeroTitleBar::cNextHero:

@@ -86,6 +86,10 @@ TEST_F(HeroPages, SkillCellsFollowTheHerosListAndEmptyOnesAreInert)
         EXPECT_FALSE(mgr.HasModal()) << "an empty cell opens nothing";
     }
     EXPECT_EQ(Skills().SkillCell(7).GetRect(), iRect(132, 127, 131, 30));
+    hero->Skills().Add(10, 0); // learnt while the page shows: the list grows and may move
+    ASSERT_NE(Skills().SkillCell(3).GetSkill(), nullptr);
+    EXPECT_EQ(Skills().SkillCell(3).GetSkill()->skill, 10);
+    EXPECT_EQ(Skills().SkillCell(2).GetSkill(), &hero->Skills().List()[2]);
     ExpectDialog<iSkillInfoDlg>(Skills().SkillCell(2), [&](iSkillInfoDlg& info) {
         EXPECT_EQ(info.GetFrameColour(), 0);
         EXPECT_EQ(info.GetContentSize(), iSkillInfoDlg(&mgr, 16, 2, 0).GetContentSize());
