@@ -15,6 +15,8 @@
 #include "world/iHero.h"
 #include "world/iPlayer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t cWidth = 160;
@@ -32,7 +34,8 @@ iLevelUpDlg::iLevelUpDlg(iViewMgr* viewMgr, iHero& hero, const iLevelUpOffer& of
 
 int32_t iLevelUpDlg::LevelShown(int32_t skill) const
 {
-    return m_hero.Skills().GetLevel(skill) + 1;
+    // No offer holds a skill at expert; one that did would still show a level's name.
+    return std::min(m_hero.Skills().GetLevel(skill) + 1, SECSKILL_LEVELS - 1);
 }
 
 int32_t iLevelUpDlg::OfferTextId() const

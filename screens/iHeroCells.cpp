@@ -105,8 +105,7 @@ void iLuckCell::DrawValue(const iHero& hero, const iRect& rect)
     DrawLuckIcons(m_viewMgr->GetSurface(), rect, AsIconValue(hero.GetStat(STAT_LUCK)));
 }
 
-iSecSkillCell::iSecSkillCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id,
-                             uint32_t index)
+iSecSkillCell::iSecSkillCell(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id, uint32_t index)
     : iButton(viewMgr, listener, rect, id, WIDF_DEFAULT), m_index(index)
 {
 }

@@ -21,6 +21,7 @@
 #include "screens/iMeetView.h"
 #include "tools/dialogshow/SceneTable.h"
 #include "tools/dialogshow/Stage.h"
+#include "world/HeroLevels.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
@@ -207,13 +208,15 @@ void HeroMeeting(iViewMgr& mgr, Stage& stage, Cast& cast)
 
 void LevelUp(iViewMgr& mgr, Stage&, Cast& cast)
 {
-    iLevelUpDlg dialog(&mgr, *cast.knight, iLevelUpOffer{0, 16, 1});
+    // An offer as the knight's next level makes it.
+    iLevelUpDlg dialog(&mgr, *cast.knight,
+                       DrawLevelUpOffer(cast.World().Random(), cast.knight->GetClass(), cast.knight->Skills()));
     dialog.DoModal();
 }
 
 void LevelUpLearned(iViewMgr& mgr, Stage&, Cast& cast)
 {
-    iLevelUpDlg dialog(&mgr, *cast.wizard, iLevelUpOffer{2, 6, -1});
+    iLevelUpDlg dialog(&mgr, *cast.wizard, iLevelUpOffer{2, 6, -1}); // advanced fire magic becomes expert
     dialog.DoModal();
 }
 
