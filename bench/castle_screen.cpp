@@ -2,7 +2,8 @@
 // Composing a whole frame of the castle screen: the top, title and bottom bars and one page drawn anew, as
 // after any change the player makes. Argument: the page (0 construction, 1 recruit, 2 mage guild, 3 marketplace,
 // 4 tavern). Target: under 0.3 ms for the construction page.
-#include "dialogs/iGameHost.h"
+#include "GameMedia.h"
+#include "dialogs/iWorldHost.h"
 #include "kdmlib/iAppFlags.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
@@ -10,8 +11,6 @@
 #include "screens/iBuildingListBox.h"
 #include "screens/iCastleView.h"
 #include "screens/iConstructPage.h"
-#include "shell/iSpriteMgr.h"
-#include "shell/iTextComposer.h"
 #include "world/iBuildingList.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
@@ -22,33 +21,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-iGameData* LoadGame()
-{
-    static iGameData data;
-    static const bool loaded =
-        gTextComposer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")) &&
-        gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read) &&
-        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
-    return loaded ? &data : nullptr;
-}
-
-class BenchHost final : public iGameHost
-{
-public:
-    explicit BenchHost(iGameWorld& world) : m_world(world) {}
-    iGameWorld& World() override { return m_world; }
-    void SwitchView(int32_t) override {}
-    void ReturnFromView(int32_t) override {}
-    int32_t GetCurrentView() const override { return GV_CASTLE; }
-    bool StartGame(const iMapInfo&, bool) override { return false; }
-    void EndGame(bool) override {}
-    void RequestMainMenu() override {}
-    void RequestQuit() override {}
-
-private:
-    iGameWorld& m_world;
-};
 
 // A large Tower of a kingdom some weeks into the game: dwellings, three guild levels, the tavern and the
 // marketplace built, a garrison and a visiting hero, a hero for hire; a second kingdom for the ranking.
@@ -86,9 +58,8 @@ void BM_CastleScreenFrame(benchmark::State& state)
     }
     iGameWorld world(*data);
     const iCastle& castle = MakeCastle(world, *data);
-    BenchHost host(world);
-    SetGameHost(&host);
     {
+        iWorldHost host(world);
         iViewMgr mgr(app, platform.Time());
         iCastleView view(&mgr);
         mgr.SetMainView(&view);
@@ -110,7 +81,6 @@ void BM_CastleScreenFrame(benchmark::State& state)
         }
         mgr.SetMainView(nullptr);
     }
-    SetGameHost(nullptr);
     world.Clear();
 }
 BENCHMARK(BM_CastleScreenFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);

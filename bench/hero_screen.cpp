@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hero screen drawn whole, every widget of it, on each of its three pages: a grown hero with eight
 // skills, a full army, worn artifacts and a spell book of every school. Target: a full frame under 0.3 ms.
+#include "GameMedia.h"
 #include "dialogs/iSegmentedCtrl.h"
 #include "dialogs/iWorldHost.h"
 #include "kdmlib/iAppFlags.h"
@@ -9,8 +10,6 @@
 #include "platform/HeadlessPlatform.h"
 #include "screens/iHeroBottomBar.h"
 #include "screens/iHeroView.h"
-#include "shell/iSpriteMgr.h"
-#include "shell/iTextComposer.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
@@ -19,16 +18,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-iGameData* LoadGame()
-{
-    static iGameData data;
-    static const bool loaded =
-        gTextComposer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")) &&
-        gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read) &&
-        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
-    return loaded ? &data : nullptr;
-}
 
 // The running game as the screen reaches it: a small map with one player and its hero.
 class Game final
