@@ -2,6 +2,7 @@
 // Composing a frame while one of the game's largest dialogs is open over a full-screen view: the view, the
 // framed panel with its ornaments, the texts, pictures and controls, every frame. Target: under 50 us for the
 // frames of an unchanged dialog.
+#include "GameMedia.h"
 #include "dialogs/TextStyles.h"
 #include "dialogs/iCastleChoiceDlg.h"
 #include "dialogs/iCreatureInfoDlg.h"
@@ -12,8 +13,6 @@
 #include "kdmlib/iTopView.h"
 #include "kdmlib/iViewMgr.h"
 #include "platform/HeadlessPlatform.h"
-#include "shell/iSpriteMgr.h"
-#include "shell/iTextComposer.h"
 #include "shell/iTextMgr.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
@@ -41,16 +40,6 @@ public:
 private:
     iDib m_picture;
 };
-
-iGameData* LoadGame()
-{
-    static iGameData data;
-    static const bool loaded =
-        gTextComposer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")) &&
-        gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read) &&
-        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
-    return loaded ? &data : nullptr;
-}
 
 // Opens the dialog as DoModal does, without its loop, and times whole frames: frames of an unchanged dialog,
 // or (argument 1) frames after a change, which draw its content anew.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Speed of sprite drawing (coded sprites of 32-64 pixels, whole, clipped and blended, in megapixels of sprite
-// area per second) and of opening the built sprite file by mapping and by reading.
+// Speed of sprite drawing (sprites of 32-64 pixels a side, whole and across the screen's edges, every kind
+// of draw) against memcpy of the bytes drawn, and of opening the built sprite file by mapping and by reading.
+#include "DrawingBench.h"
 #include "kdmlib/iDib.h"
 #include "shell/SpriteFile.h"
 #include "shell/iSpriteMgr.h"
@@ -9,41 +10,65 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
 constexpr int kSprites = 64;
+constexpr iSize kScreen{320, 240};
 
-// Creature-like shapes: an ellipse of 32-64 pixels a side with a ragged edge, about three quarters opaque.
-std::vector<uint8_t> ShapesFile()
+// The bank: for each of 64 sizes, a creature-like shape (an ellipse with a ragged edge, about three quarters
+// opaque), a solid coded rectangle and a raw picture.
+enum Kind : uint32_t
+{
+    Ragged = 0,
+    Solid = 1,
+    RawPicture = 2,
+};
+
+uint32_t SpriteId(Kind kind, int i)
+{
+    return static_cast<uint32_t>(kind) * kSprites + static_cast<uint32_t>(i);
+}
+
+std::vector<uint8_t> BankFile()
 {
     std::vector<SpriteFile::Desc> descs;
     std::vector<std::vector<uint16_t>> data;
-    for (int i = 0; i < kSprites; ++i) {
-        const int w = 32 + (i * 7) % 33, h = 32 + (i * 13) % 33;
-        std::vector<uint16_t> pixels(static_cast<size_t>(w * h));
-        std::vector<uint8_t> opaque(pixels.size());
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
-                const size_t k = static_cast<size_t>(y * w + x);
-                opaque[k] = dx * dx + dy * dy < 1.1f - 0.1f * static_cast<float>((x * 31 + y * 17) % 5);
-                pixels[k] = static_cast<uint16_t>(k * 2654435761u >> 16);
+    for (Kind kind : {Ragged, Solid, RawPicture}) {
+        for (int i = 0; i < kSprites; ++i) {
+            const int w = 32 + (i * 7) % 33, h = 32 + (i * 13) % 33;
+            std::vector<uint16_t> pixels(static_cast<size_t>(w * h));
+            std::vector<uint8_t> opaque(pixels.size(), 1);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+                    const size_t k = static_cast<size_t>(y * w + x);
+                    if (kind == Ragged) {
+                        opaque[k] = dx * dx + dy * dy < 1.1f - 0.1f * static_cast<float>((x * 31 + y * 17) % 5);
+                    }
+                    pixels[k] = static_cast<uint16_t>(k * 2654435761u >> 16);
+                }
+            }
+            const auto sw = static_cast<uint16_t>(w), sh = static_cast<uint16_t>(h);
+            if (kind == RawPicture) {
+                descs.push_back({0, 0, sw, sh, 0, 0});
+                data.push_back(pixels);
+            } else {
+                descs.push_back({SpriteFile::cFlagCoded, 0, sw, sh, 0, 0});
+                data.push_back(SpriteFile::EncodeCoded(sw, sh, pixels.data(), opaque.data()));
             }
         }
-        descs.push_back({SpriteFile::cFlagCoded, 0, static_cast<uint16_t>(w), static_cast<uint16_t>(h), 0, 0});
-        data.push_back(
-            SpriteFile::EncodeCoded(static_cast<uint32_t>(w), static_cast<uint32_t>(h), pixels.data(), opaque.data()));
     }
     return SpriteFile::Assemble(descs, data);
 }
 
-const iSpriteMgr& Shapes()
+const iSpriteMgr& Bank()
 {
     static iSpriteMgr mgr;
     static const bool opened = [] {
         const std::string path = (std::filesystem::temp_directory_path() / "tarnwick-bench-sprites.gfx").string();
-        const std::vector<uint8_t> bytes = ShapesFile();
+        const std::vector<uint8_t> bytes = BankFile();
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return mgr.OpenBank(0, iString::FromUtf8(path), iSpriteBank::Read);
@@ -54,53 +79,63 @@ const iSpriteMgr& Shapes()
     return mgr;
 }
 
-// Draws every shape once per iteration at positions inside the screen or across its edges.
-void DrawShapes(benchmark::State& state, bool clipped, uint32_t alpha)
+// Where sprite i is drawn: inside the screen, or a third across one of the four edges in turn.
+iPoint Position(int i, const iSize& s, bool clipped)
 {
-    const iSpriteMgr& mgr = Shapes();
-    iDib screen(iSize(320, 240), iPixelFormat::RGB565);
-    int64_t area = 0;
-    std::vector<iPoint> positions;
-    for (int i = 0; i < kSprites; ++i) {
-        const iSize s = mgr.GetSize(static_cast<uint32_t>(i));
-        area += s.w * s.h;
-        // Clipped positions put each sprite a third across one of the four edges in turn.
-        const int x = clipped ? ((i % 4 == 0)   ? -s.w / 3
-                                 : (i % 4 == 1) ? 320 - 2 * s.w / 3
-                                                : (i * 37) % 250)
-                              : (i * 37) % (320 - s.w);
-        const int y = clipped ? ((i % 4 == 2)   ? -s.h / 3
-                                 : (i % 4 == 3) ? 240 - 2 * s.h / 3
-                                                : (i * 53) % 170)
-                              : (i * 53) % (240 - s.h);
-        positions.emplace_back(x, y);
+    if (!clipped) {
+        return {(i * 37) % (kScreen.w - s.w), (i * 53) % (kScreen.h - s.h)};
     }
-    for (auto _ : state) {
-        for (int i = 0; i < kSprites; ++i) {
-            if (alpha < 64) {
-                mgr.DrawAlpha(static_cast<uint32_t>(i), screen, positions[static_cast<size_t>(i)], alpha);
-            } else {
-                mgr.Draw(static_cast<uint32_t>(i), screen, positions[static_cast<size_t>(i)]);
-            }
-        }
-        benchmark::DoNotOptimize(screen.GetPtr());
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpx/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * area) / 1e6, benchmark::Counter::kIsRate);
+    const int x = i % 4 == 0 ? -s.w / 3 : i % 4 == 1 ? kScreen.w - 2 * s.w / 3 : (i * 37) % 250;
+    const int y = i % 4 == 2 ? -s.h / 3 : i % 4 == 3 ? kScreen.h - 2 * s.h / 3 : (i * 53) % 170;
+    return {x, y};
 }
 
-void BM_CodedPlain(benchmark::State& state)
+// One draw of sprite i of the kind at a position.
+using Draw = std::function<void(const iSpriteMgr&, int i, iDib&, const iPoint&)>;
+
+// Draws all 64 sprites once per iteration; the counters count only the pixels drawn.
+void DrawAll(benchmark::State& state, bool clipped, Kind kind, Draw draw)
 {
-    DrawShapes(state, false, 64);
+    const iSpriteMgr& mgr = Bank();
+    iDib screen(kScreen, iPixelFormat::RGB565);
+    std::vector<iPoint> positions;
+    int64_t drawn = 0;
+    for (int i = 0; i < kSprites; ++i) {
+        positions.push_back(Position(i, mgr.GetSize(SpriteId(kind, i)), clipped));
+        drawn += DrawnPixels(kScreen, [&](iDib& surface) { draw(mgr, i, surface, positions.back()); });
+    }
+    RunAnchored(state, Anchor::Memcpy, drawn, [&] {
+        for (int i = 0; i < kSprites; ++i) {
+            draw(mgr, i, screen, positions[static_cast<size_t>(i)]);
+        }
+        benchmark::DoNotOptimize(screen.GetPtr());
+    });
 }
-void BM_CodedClipped(benchmark::State& state)
+
+void BM_Draw(benchmark::State& state, Kind kind, bool clipped)
 {
-    DrawShapes(state, true, 64);
+    DrawAll(state, clipped, kind,
+            [kind](const iSpriteMgr& m, int i, iDib& s, const iPoint& p) { m.Draw(SpriteId(kind, i), s, p); });
 }
-void BM_CodedAlpha(benchmark::State& state)
+
+void BM_Alpha(benchmark::State& state, bool clipped)
 {
-    DrawShapes(state, false, 32);
+    DrawAll(state, clipped, Ragged,
+            [](const iSpriteMgr& m, int i, iDib& s, const iPoint& p) { m.DrawAlpha(SpriteId(Ragged, i), s, p, 24); });
+}
+
+void BM_Effect(benchmark::State& state, uint32_t effect)
+{
+    DrawAll(state, false, Ragged, [effect](const iSpriteMgr& m, int i, iDib& s, const iPoint& p) {
+        m.DrawEffect(SpriteId(Ragged, i), s, p, effect);
+    });
+}
+
+void BM_Masked(benchmark::State& state, bool clipped)
+{
+    DrawAll(state, clipped, Ragged, [](const iSpriteMgr& m, int i, iDib& s, const iPoint& p) {
+        m.DrawMasked(SpriteId(RawPicture, i), SpriteId(Ragged, i), s, p);
+    });
 }
 
 void OpenBuilt(benchmark::State& state, iSpriteBank::Mode mode)
@@ -127,8 +162,18 @@ void BM_OpenRead(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CodedPlain);
-BENCHMARK(BM_CodedClipped);
-BENCHMARK(BM_CodedAlpha);
+BENCHMARK_CAPTURE(BM_Draw, SolidCoded, Solid, false);
+BENCHMARK_CAPTURE(BM_Draw, SolidCodedClipped, Solid, true);
+BENCHMARK_CAPTURE(BM_Draw, Raw, RawPicture, false);
+BENCHMARK_CAPTURE(BM_Draw, RawClipped, RawPicture, true);
+BENCHMARK_CAPTURE(BM_Draw, Ragged, Ragged, false);
+BENCHMARK_CAPTURE(BM_Draw, RaggedClipped, Ragged, true);
+BENCHMARK_CAPTURE(BM_Alpha, Ragged, false);
+BENCHMARK_CAPTURE(BM_Alpha, RaggedClipped, true);
+BENCHMARK_CAPTURE(BM_Effect, Shade, iSpriteMgr::EffectShade);
+BENCHMARK_CAPTURE(BM_Effect, DropShadow, iSpriteMgr::EffectDropShadow);
+BENCHMARK_CAPTURE(BM_Effect, CastShadow, iSpriteMgr::EffectCastShadow);
+BENCHMARK_CAPTURE(BM_Masked, Ragged, false);
+BENCHMARK_CAPTURE(BM_Masked, RaggedClipped, true);
 BENCHMARK(BM_OpenMapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenRead)->Unit(benchmark::kMillisecond);

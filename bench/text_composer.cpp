@@ -2,6 +2,7 @@
 // Benchmarks of the text composer: a dialog message measured and drawn wrapped, and worst-case long texts.
 #include "kdmlib/iDib.h"
 #include "kdmlib/iString.h"
+#include "shell/iSpriteMgr.h"
 #include "shell/iTextComposer.h"
 
 #include <benchmark/benchmark.h>
@@ -10,10 +11,14 @@
 
 namespace {
 
+// The fonts and, for the in-line icons, the built sprite file in bank 0 of the sprite manager.
 iTextComposer& Composer()
 {
     static iTextComposer composer;
-    static const bool loaded = [] { return composer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")); }();
+    static const bool loaded = [] {
+        return composer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")) &&
+               gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read);
+    }();
     if (!loaded) {
         std::abort();
     }

@@ -12,9 +12,10 @@
 
 namespace {
 
+// A node of a wave: the cell index (the head's for a pair), the steps and the code of its last step.
 struct iWaveNode
 {
-    iPoint cell;
+    int32_t cell;
     int32_t steps;
     int32_t code;
 };
@@ -34,6 +35,35 @@ iPoint StepBack(const iPoint& cell, uint8_t code)
     return FrontNeighbour(cell, 1 - code % 2, code / 2);
 }
 
+// The neighbours the waves step to, by cell index: -1 off the field.
+struct iWaveTables
+{
+    // The front neighbour k of the cell in the facing.
+    std::array<std::array<std::array<int16_t, 3>, 2>, BF_CELLS> front;
+    // The tail of a pair whose head stands on the cell with the facing.
+    std::array<std::array<int16_t, 2>, BF_CELLS> tail;
+};
+
+const iWaveTables& WaveTables()
+{
+    static const iWaveTables tables = [] {
+        iWaveTables t;
+        for (int32_t index = 0; index < BF_CELLS; ++index) {
+            const iPoint cell{index % BF_WIDTH, index / BF_WIDTH};
+            for (int32_t facing = 0; facing < 2; ++facing) {
+                for (int32_t k = 0; k < 3; ++k) {
+                    const iPoint next = FrontNeighbour(cell, facing, k);
+                    t.front[index][facing][k] = static_cast<int16_t>(IsOnField(next) ? CellIndex(next) : -1);
+                }
+                const iPoint tail{cell.x + TailOffset(facing), cell.y};
+                t.tail[index][facing] = static_cast<int16_t>(IsOnField(tail) ? CellIndex(tail) : -1);
+            }
+        }
+        return t;
+    }();
+    return tables;
+}
+
 // The wave's queue; nodes are appended and read in order, and the storage is kept between waves.
 std::vector<iWaveNode>& WaveQueue()
 {
@@ -44,12 +74,12 @@ std::vector<iWaveNode>& WaveQueue()
 
 // Appends the front neighbours of the cell in the facing that are on the field and that the offer accepts.
 // The offer may decline a node that could change nothing when it is processed, which keeps the queue short.
-template <class Offer> void Expand(const iPoint& cell, int32_t facing, int32_t next, Offer offer)
+template <class Offer> void Expand(int32_t cell, int32_t facing, int32_t next, Offer offer)
 {
+    const std::array<int16_t, 3>& front = WaveTables().front[cell][facing];
     for (int32_t k = 0; k < 3; ++k) {
-        const iPoint neighbour = FrontNeighbour(cell, facing, k);
-        if (IsOnField(neighbour)) {
-            offer(iWaveNode{neighbour, next, StepCode(facing, k)});
+        if (front[k] >= 0) {
+            offer(iWaveNode{front[k], next, StepCode(facing, k)});
         }
     }
 }
@@ -67,13 +97,12 @@ void OneCellWave(iBattleGroup& group, bool whole)
         if (!whole && node.steps > speed) {
             return false;
         }
-        const int32_t index = CellIndex(node.cell);
-        const bool passable = IsPassableKind(pass[index] & cCellKindMask);
+        const bool passable = IsPassableKind(pass[node.cell] & cCellKindMask);
         if (walker && !passable) {
             return false;
         }
         if (passable && (node.steps <= speed || whole)) {
-            pass[index] |= cReachedMark;
+            pass[node.cell] |= cReachedMark;
         }
         return true;
     };
@@ -85,27 +114,25 @@ void OneCellWave(iBattleGroup& group, bool whole)
     const int32_t startIndex = CellIndex(group.Pos());
     queued[startIndex] = 0;
     const auto offer = [&](const iWaveNode& node) {
-        const int32_t index = CellIndex(node.cell);
-        if (node.steps < queued[index]) {
-            queued[index] = static_cast<uint8_t>(node.steps);
+        if (node.steps < queued[node.cell]) {
+            queued[node.cell] = static_cast<uint8_t>(node.steps);
             queue.push_back(node);
-        } else if (index == startIndex) {
+        } else if (node.cell == startIndex) {
             admit(node);
         }
     };
-    queue.push_back({group.Pos(), 0, group.Facing()});
+    queue.push_back({startIndex, 0, group.Facing()});
     for (size_t i = 0; i < queue.size(); ++i) {
         const iWaveNode node = queue[i];
         const bool start = i == 0;
         if (!start && !admit(node)) {
             continue;
         }
-        const int32_t index = CellIndex(node.cell);
-        const bool walkerInMoat = !start && walker && (pass[index] & cCellKindMask) == CK_MOAT;
+        const bool walkerInMoat = !start && walker && (pass[node.cell] & cCellKindMask) == CK_MOAT;
         const int32_t next = node.steps + (whole && walkerInMoat ? cMoatStepCost : 1);
         for (int32_t turn = 0; turn < 2; ++turn) {
             const int32_t facing = turn == 0 ? node.code & 1 : 1 - (node.code & 1);
-            iDistanceEntry& entry = dist[index][facing];
+            iDistanceEntry& entry = dist[node.cell][facing];
             if (node.steps >= entry.steps) {
                 continue;
             }
@@ -124,62 +151,57 @@ void TwoCellWave(iBattleGroup& group, bool whole)
     iDistanceMap& dist = group.DistMap();
     const int32_t speed = group.Speed();
     const bool walker = !group.IsFlyer();
+    const iWaveTables& tables = WaveTables();
     std::vector<iWaveNode>& queue = WaveQueue();
-    const auto kindAt = [&pass](const iPoint& cell) { return uint8_t(pass[CellIndex(cell)] & cCellKindMask); };
+    const auto passable = [&pass](int32_t cell) { return IsPassableKind(pass[cell] & cCellKindMask); };
     // A node is dropped with a cell off the field, beyond the speed, or, for a walker, on a cell it cannot
     // enter. Its two entries belong to its placement (the pair of cells), which the state of the other cell
     // as head and the other facing shares: only a node of that placement writes them, so a node does
     // something only when no node of its placement was queued with as few steps (the start's with 0).
     std::array<uint8_t, 2 * BF_CELLS> queued;
     queued.fill(cUnreached);
-    const auto state = [](const iPoint& head, int32_t facing) { return 2 * CellIndex(head) + facing; };
     const auto offer = [&](const iWaveNode& node) {
         const int32_t facing = node.code & 1;
-        const iPoint tail{node.cell.x + TailOffset(facing), node.cell.y};
-        if (!IsOnField(tail) || (!whole && node.steps > speed)) {
+        const int32_t tail = tables.tail[node.cell][facing];
+        if (tail < 0 || (!whole && node.steps > speed)) {
             return;
         }
-        const int32_t own = state(node.cell, facing);
+        const int32_t own = 2 * node.cell + facing;
         if (node.steps >= queued[own]) {
             return;
         }
-        if (walker && !(IsPassableKind(kindAt(node.cell)) && IsPassableKind(kindAt(tail)))) {
+        if (walker && !(passable(node.cell) && passable(tail))) {
             return;
         }
         queued[own] = static_cast<uint8_t>(node.steps);
-        queued[state(tail, 1 - facing)] = static_cast<uint8_t>(node.steps);
+        queued[2 * tail + 1 - facing] = static_cast<uint8_t>(node.steps);
         queue.push_back(node);
     };
-    const iPoint startTail = group.TailCell();
-    queued[state(group.Pos(), group.Facing())] = 0;
-    if (IsOnField(startTail)) {
-        queued[state(startTail, 1 - group.Facing())] = 0;
+    const int32_t start = CellIndex(group.Pos());
+    const int32_t startTail = tables.tail[start][group.Facing()];
+    if (startTail < 0) {
+        return; // the pair does not fit on the field
     }
-    queue.push_back({group.Pos(), 0, group.Facing()});
+    queued[2 * start + group.Facing()] = 0;
+    queued[2 * startTail + 1 - group.Facing()] = 0;
+    queue.push_back({start, 0, group.Facing()});
     for (size_t i = 0; i < queue.size(); ++i) {
         const iWaveNode node = queue[i];
         const int32_t facing = node.code & 1;
-        const iPoint tail{node.cell.x + TailOffset(facing), node.cell.y};
-        const bool start = i == 0;
-        // The offer has checked every other node.
-        if (start && (!IsOnField(node.cell) || !IsOnField(tail))) {
-            continue;
-        }
-        const uint8_t headKind = kindAt(node.cell);
-        const bool bothPassable = IsPassableKind(headKind) && IsPassableKind(kindAt(tail));
-        const bool stops = !start && walker && headKind == CK_MOAT;
+        const int32_t tail = tables.tail[node.cell][facing];
+        const bool bothPassable = passable(node.cell) && passable(tail);
+        const bool stops = i != 0 && walker && (pass[node.cell] & cCellKindMask) == CK_MOAT;
         // First the group as it arrived, then turned in place so that its tail becomes its head.
-        const iPoint cells[2] = {node.cell, tail};
+        const int32_t cells[2] = {node.cell, tail};
         const int32_t facings[2] = {facing, 1 - facing};
         for (int32_t p = 0; p < 2; ++p) {
-            const int32_t index = CellIndex(cells[p]);
-            iDistanceEntry& entry = dist[index][facings[p]];
+            iDistanceEntry& entry = dist[cells[p]][facings[p]];
             if (node.steps >= entry.steps) {
                 continue;
             }
             entry = {static_cast<uint8_t>(node.steps), static_cast<uint8_t>(node.code)};
             if ((node.steps <= speed || whole) && (walker || bothPassable)) {
-                pass[index] |= cReachedMark;
+                pass[cells[p]] |= cReachedMark;
             }
             if (!stops) {
                 Expand(cells[p], facings[p], node.steps + 1, offer);
@@ -200,6 +222,9 @@ void ComputeDistances(iBattleGroup& group, bool wholeField)
 {
     for (auto& cell : group.DistMap()) {
         cell = {iDistanceEntry{cUnreached, cUnreached}, iDistanceEntry{cUnreached, cUnreached}};
+    }
+    if (!IsOnField(group.Pos())) {
+        return; // not placed yet
     }
     if (group.IsTwoCell()) {
         TwoCellWave(group, wholeField);

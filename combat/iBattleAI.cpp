@@ -44,6 +44,9 @@ void ScoreSectors(const iBattleGroup& group, const iPoint& target, uint16_t mask
         iPoint stand;
         int32_t facing;
         group.GetAttackPos(target, sector, stand, facing);
+        if (!IsOnField(stand)) {
+            continue;
+        }
         const int32_t score = base - group.Distance(stand, facing).steps;
         if (score > best.score) {
             best = {score, target, sector, stand, facing};
@@ -115,12 +118,13 @@ void Approach(iBattle& battle, const iBattleGroup& group)
 
 int32_t ThreatValue(const iBattleGroup& group, int32_t value)
 {
+    // Halves and quarters are arithmetic shifts, rounding down.
     int64_t worth = value;
     if (group.Shots() > 0) {
-        worth += worth / 2;
+        worth += worth >> 1;
     }
     if (group.IsFlyer()) {
-        worth += worth / 4;
+        worth += worth >> 2;
     }
     if (!group.IsAlive() || group.IsBlinded()) {
         worth >>= 2;

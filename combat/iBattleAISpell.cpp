@@ -28,17 +28,16 @@ public:
     // The enemy's losses count by their threat; the own side's by ten times the hit points.
     int64_t Of(const iBattleGroup& group) const
     {
-        const int32_t damage =
-            static_cast<int32_t>(std::min<int64_t>(SpellDamage(*m_spell, m_hero, group), group.TotalHitPoints()));
-        return group.SideIndex() == m_side ? -10 * int64_t{damage} : ThreatValue(group, damage);
+        return group.SideIndex() == m_side ? -10 * int64_t{Damage(group)} : Threat(group);
     }
-    int64_t Threat(const iBattleGroup& group) const
-    {
-        return ThreatValue(group, static_cast<int32_t>(
-                                      std::min<int64_t>(SpellDamage(*m_spell, m_hero, group), group.TotalHitPoints())));
-    }
+    int64_t Threat(const iBattleGroup& group) const { return ThreatValue(group, Damage(group)); }
 
 private:
+    int32_t Damage(const iBattleGroup& group) const
+    {
+        return static_cast<int32_t>(std::min<int64_t>(SpellDamage(*m_spell, m_hero, group), group.TotalHitPoints()));
+    }
+
     const iDamageSpell* m_spell;
     const iHero* m_hero;
     int32_t m_side;
@@ -68,8 +67,9 @@ public:
         }
     }
 
-    // The best centre of the spell: the first whose sum is not 0, then only a greater one.
-    bool BestCentre(const iBattleSpell& spell, const iCasterEntry& caster, int32_t mastery, const iDamageScore& score,
+    // The best centre of the spell and its sum: the first whose sum is not 0, then only a greater one; the sum
+    // stays 0 when every centre sums to 0.
+    void BestCentre(const iBattleSpell& spell, const iCasterEntry& caster, int32_t mastery, const iDamageScore& score,
                     int64_t& best, iPoint& centre) const
     {
         // What each group adds to a sum, once; the ones the spell cannot reach add nothing.
@@ -98,7 +98,6 @@ public:
                 centre = {index % BF_WIDTH, index / BF_WIDTH};
             }
         }
-        return found;
     }
 
 private:
@@ -120,7 +119,6 @@ bool iBattleAI::ChooseSpell(iBattle& battle)
     int64_t bestScore = 0;
     uint16_t chosen = 0;
     iPoint chosenCell = cNoCell;
-    bool anyChosen = false;
     iDynArray<iBattleGroup*> groups;
     std::optional<iAreaField> area;
     for (const uint16_t id : hero->SpellBook().Known()) {
@@ -170,8 +168,7 @@ bool iBattleAI::ChooseSpell(iBattle& battle)
             bestScore = value;
             chosen = id;
             chosenCell = cell;
-            anyChosen = true;
         }
     }
-    return anyChosen && battle.CastSpell(chosen, chosenCell);
+    return bestScore > 0 && battle.CastSpell(chosen, chosenCell);
 }

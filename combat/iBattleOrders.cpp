@@ -99,7 +99,10 @@ void iBattle::Attack(const iPoint& cell, int32_t sector)
     attacker->GetAttackPos(cell, sector, stand, facing);
     const int32_t distance = Distance(attacker->Pos(), cell);
     if (!attacker->IsFlyer()) {
-        BuildMovePath(*attacker, stand, facing, true, m_actions);
+        // A walker that cannot get to the stand cell strikes nobody from afar.
+        if (!BuildMovePath(*attacker, stand, facing, true, m_actions)) {
+            return;
+        }
     } else if (attacker->Occupies(stand)) {
         if (attacker->Facing() != facing) {
             Queue(new iBattleActRotate(*attacker));

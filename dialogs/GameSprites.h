@@ -42,6 +42,20 @@ inline constexpr int32_t CreatureRight = 844;   // + creature type 0-44
 inline constexpr int32_t CreatureLeft = 1069;   // + creature type 0-44
 inline constexpr int32_t ResourceInline = 1346; // + resource 0-6, for "#I" in running text
 
+// The hero's pictures: its values, skills and the screens that show it.
+inline constexpr int32_t InlinePrimarySkill = 90; // + primary skill 0-3, for "#I" in running text
+inline constexpr int32_t SpellPoints = 113;
+inline constexpr int32_t TravelPoints = 114;
+inline constexpr int32_t PrimarySkill = 117; // + primary skill 0-3
+inline constexpr int32_t SecSkill = 722;     // + secondary skill 0-21
+inline constexpr int32_t InfoButton = 60;
+inline constexpr int32_t Dismiss = 55;
+inline constexpr int32_t Close = 64; // back / close; also the picture of an unknown reward
+inline constexpr int32_t SplitToggle = 66;
+inline constexpr int32_t NextItem = 70;
+inline constexpr int32_t PrevItem = 71;
+inline constexpr int32_t ResourceLarge = 1353; // + resource 0-6
+
 // Castle icon (32 x 20) of a nation 0-6 and a size 1-3.
 constexpr int32_t CastleIcon(int32_t nation, int32_t size)
 {

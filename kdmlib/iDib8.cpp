@@ -51,13 +51,18 @@ void iDib8::Blit(iDib& destination, const iRect& sourceRect, const iPoint& point
         return;
     const uint8_t* src = GetPtr(from.Point());
     uint16_t* dst = destination.GetPtr(to.Point());
+    // Stored pixels take a select, which the compiler turns into straight-line code: glyph shapes would make a
+    // branch unpredictable. Blended ones skip the blend where nothing shows.
+    const auto shows = [&](uint8_t index) { return index != 0 && !(keyed && palette[index] == kPaletteKey); };
     for (int32_t y = 0; y < to.h; ++y, src += m_width, dst += destination.GetWidth()) {
-        for (int32_t x = 0; x < to.w; ++x) {
-            const uint8_t index = src[x];
-            const uint16_t colour = palette[index];
-            if (index == 0 || (keyed && colour == kPaletteKey))
-                continue;
-            dst[x] = alpha == 255 ? colour : BlendPixel(dst[x], colour, alpha);
+        if (alpha == 255) {
+            for (int32_t x = 0; x < to.w; ++x)
+                dst[x] = shows(src[x]) ? palette[src[x]] : dst[x];
+        } else {
+            for (int32_t x = 0; x < to.w; ++x) {
+                if (shows(src[x]))
+                    dst[x] = BlendPixel(dst[x], palette[src[x]], alpha);
+            }
         }
     }
 }

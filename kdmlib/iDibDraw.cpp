@@ -27,10 +27,19 @@ template <typename Fn> void ForEachRow(iDib& dib, const iRect& rect, Fn fn)
         fn(row, static_cast<size_t>(rect.w));
 }
 
+// The same where the order of pixels does not matter: rows as wide as the surface are one span.
+template <typename Fn> void ForEachSpan(iDib& dib, const iRect& rect, Fn fn)
+{
+    if (rect.x == 0 && rect.w == dib.GetWidth())
+        fn(dib.GetPtr(rect.Point()), static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h));
+    else
+        ForEachRow(dib, rect, fn);
+}
+
 void FillSpan(uint16_t* pixels, uint16_t colour, uint8_t alpha, size_t n)
 {
     if (alpha == 255)
-        std::fill_n(pixels, n, colour);
+        FillSpanColor(pixels, colour, n);
     else
         BlendSpanColor(pixels, colour, alpha, n);
 }
@@ -64,7 +73,7 @@ void iDib::FillRect(const iRect& rect, uint16_t colour, uint8_t alpha)
 {
     iRect r = rect;
     if (ClipToSurface(r))
-        ForEachRow(*this, r, [=](uint16_t* row, size_t n) { FillSpan(row, colour, alpha, n); });
+        ForEachSpan(*this, r, [=](uint16_t* row, size_t n) { FillSpan(row, colour, alpha, n); });
 }
 
 void iDib::DarkenRect(const iRect& rect)
@@ -72,7 +81,7 @@ void iDib::DarkenRect(const iRect& rect)
     iRect r = rect;
     if (!ClipToSurface(r))
         return;
-    ForEachRow(*this, r, [](uint16_t* row, size_t n) {
+    ForEachSpan(*this, r, [](uint16_t* row, size_t n) {
         for (size_t i = 0; i < n; ++i)
             row[i] = static_cast<uint16_t>((row[i] >> 1) & 0x7BEF);
     });
@@ -84,7 +93,7 @@ void iDib::ShadeRect(const iRect& rect)
     if (!ClipToSurface(r))
         return;
     // Half plus a quarter: about three quarters of every channel.
-    ForEachRow(*this, r, [](uint16_t* row, size_t n) {
+    ForEachSpan(*this, r, [](uint16_t* row, size_t n) {
         for (size_t i = 0; i < n; ++i) {
             const uint16_t half = (row[i] >> 1) & 0x7BEF;
             row[i] = static_cast<uint16_t>(half + ((half >> 1) & 0x7BEF));
@@ -98,7 +107,7 @@ void iDib::GrayRect(const iRect& rect)
     if (!ClipToSurface(r))
         return;
     // The grey of green's top five bits, halved and lifted: a dim grey that never reaches black.
-    ForEachRow(*this, r, [](uint16_t* row, size_t n) {
+    ForEachSpan(*this, r, [](uint16_t* row, size_t n) {
         for (size_t i = 0; i < n; ++i) {
             const uint16_t grey = kGreyTable[(row[i] >> 6) & 0x1F];
             row[i] = static_cast<uint16_t>(((grey >> 1) & 0x7BEF) + 0x18E3);
@@ -121,7 +130,7 @@ void iDib::GradientRect(const iRect& rect, uint16_t top, uint16_t bottom)
                              GradientChannel(Green565(top), Green565(bottom), k, range, 63),
                              GradientChannel(Blue565(top), Blue565(bottom), k, range, 31));
         }
-        std::fill_n(GetPtr({r.x, y}), r.w, colour);
+        FillSpanColor(GetPtr({r.x, y}), colour, static_cast<size_t>(r.w));
     }
 }
 

@@ -5,9 +5,11 @@
 #include "kdmlib/iDib.h"
 #include "kdmlib/iFileI.h"
 #include "kdmlib/iFontFormat.h"
+#include "kdmlib/iSpans.h"
 #include "kdmlib/iString.h"
 #include "platform/DebugOutput.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -28,6 +30,55 @@ bool Reject(const char* reason)
     return false;
 }
 
+// Lane i of the left and the right eight pixels of a cell row stands for bit i and bit 8 + i of a row mask.
+constexpr Pixels8 cLeftBits = {0x1, 0x2, 0x4, 0x8, 0x10, 0x20, 0x40, 0x80};
+constexpr Pixels8 cRightBits = {0x100, 0x200, 0x400, 0x800, 0x1000, 0x2000, 0x4000, 0x8000};
+
+// All ones in the lanes whose bit is set in the mask.
+Pixels8 Lanes(uint16_t mask, Pixels8 bits)
+{
+    return __builtin_convertvector(((Pixels8{} + mask) & bits) == bits, Pixels8);
+}
+
+// The colour blended over the pixels as BlendPixel does; every product fits 16 bits (at most 63 x 255).
+Pixels8 BlendOver(Pixels8 under, uint16_t colour, uint8_t alpha)
+{
+    const uint16_t keep = static_cast<uint16_t>(255 - alpha);
+    const auto part = [alpha](int32_t channel) { return static_cast<uint16_t>(channel * alpha); };
+    const Pixels8 r = ((under >> 11) * keep + part(Red565(colour))) >> 8;
+    const Pixels8 g = (((under >> 5) & 0x3F) * keep + part(Green565(colour))) >> 8;
+    const Pixels8 b = ((under & 0x1F) * keep + part(Blue565(colour))) >> 8;
+    return (r << 11) | (g << 5) | b;
+}
+
+// How a glyph is drawn: its colours, its alpha, and which of ink and shadow show (the palette key draws
+// nothing, as in the sheet's keyed blit).
+struct iPen
+{
+    uint16_t colour, shadow;
+    uint8_t alpha;
+    uint16_t inkShows, shadowShows; // all ones or none
+};
+
+// Draws `rows` cell rows from their masks (ink then shadow per row), `lanes` (8 or 16) pixels from each row's
+// start: ink and shadow colour stored, or blended when not opaque; other pixels are written back unchanged.
+template <bool opaque>
+void DrawMaskRows(uint16_t* row, int32_t stride, const uint16_t* masks, int32_t rows, int32_t lanes, const iPen& pen)
+{
+    const Pixels8 inkColour = Pixels8{} + pen.colour, shadowColour = Pixels8{} + pen.shadow;
+    for (int32_t y = 0; y < rows; ++y, row += stride, masks += 2) {
+        const uint16_t inkMask = masks[0] & pen.inkShows, shadowMask = masks[1] & pen.shadowShows;
+        for (int32_t half = 0; half < lanes; half += 8) {
+            const Pixels8 bits = half == 0 ? cLeftBits : cRightBits;
+            const Pixels8 under = Load8(row + half);
+            const Pixels8 ink = Lanes(inkMask, bits), shade = Lanes(shadowMask, bits);
+            const Pixels8 overInk = opaque ? inkColour : BlendOver(under, pen.colour, pen.alpha);
+            const Pixels8 overShadow = opaque ? shadowColour : BlendOver(under, pen.shadow, pen.alpha);
+            Store8(row + half, (ink & overInk) | (shade & overShadow) | (~(ink | shade) & under));
+        }
+    }
+}
+
 } // namespace
 
 iFont::iFont() = default;
@@ -40,6 +91,7 @@ void iFont::AllocGlyphs(uint32_t n)
 void iFont::Clear()
 {
     m_glyphs.clear();
+    m_masks.clear();
     m_sheet.Cleanup();
     m_height = 0;
     m_baseline = 0;
@@ -103,13 +155,67 @@ bool iFont::Load(const uint8_t* data, size_t size)
     m_palette[0] = cTransparentColour;
     m_palette[1] = cDefaultTextColour;
     m_palette[2] = m_palette[3] = cDefaultShadowColour;
+    MakeMasks();
     return true;
 }
 
-uint16_t iFont::GetCharWidth(char16_t c) const
+void iFont::MakeMasks()
 {
-    const int32_t index = FontGlyphIndex(c);
-    return index >= 0 && static_cast<uint32_t>(index) < m_glyphs.size() ? m_glyphs[index].width : 0;
+    const int32_t rows = m_sheet.GetHeight();
+    for (iGlyph& glyph : m_glyphs) {
+        const int32_t columns = glyph.width + 2;
+        if (columns > 16) {
+            continue;
+        }
+        const size_t first = m_masks.size();
+        bool drawable = true;
+        for (int32_t y = 0; y < rows && drawable; ++y) {
+            const uint8_t* cell = m_sheet.GetPtr({glyph.x, y});
+            uint16_t ink = 0, shadow = 0;
+            for (int32_t x = 0; x < columns; ++x) {
+                const uint16_t bit = static_cast<uint16_t>(1u << x);
+                if (cell[x] == cFontInk) {
+                    ink |= bit;
+                } else if (cell[x] == cFontShadow || cell[x] == cFontShadow + 1) {
+                    shadow |= bit;
+                } else if (cell[x] != cFontTransparent) {
+                    drawable = false;
+                }
+            }
+            m_masks.push_back(ink);
+            m_masks.push_back(shadow);
+        }
+        if (drawable) {
+            glyph.masks = static_cast<uint32_t>(first);
+        } else {
+            m_masks.resize(first);
+        }
+    }
+}
+
+bool iFont::DrawFromMasks(const iGlyph& glyph, iDib& surface, const iPoint& at, uint16_t colour, uint16_t shadow,
+                          uint8_t alpha) const
+{
+    // Each row reads and writes back eight or sixteen pixels from the cell's left column on: they must all
+    // lie in the surface's row.
+    const int32_t lanes = glyph.width + 2 <= 8 ? 8 : 16;
+    if (glyph.masks == cNoMasks || at.x < 0 || at.x + lanes > surface.GetWidth()) {
+        return false;
+    }
+    const int32_t rows = m_sheet.GetHeight();
+    const int32_t top = std::max(0, -at.y), bottom = std::min(rows, surface.GetHeight() - at.y);
+    if (top < bottom) {
+        const iPen pen{colour, shadow, alpha, static_cast<uint16_t>(colour == kPaletteKey ? 0 : 0xFFFF),
+                       static_cast<uint16_t>(shadow == kPaletteKey ? 0 : 0xFFFF)};
+        uint16_t* row = surface.GetPtr({at.x, at.y + top});
+        const uint16_t* masks = m_masks.data() + glyph.masks + 2 * top;
+        if (alpha == 255) {
+            DrawMaskRows<true>(row, surface.GetWidth(), masks, bottom - top, lanes, pen);
+        } else {
+            DrawMaskRows<false>(row, surface.GetWidth(), masks, bottom - top, lanes, pen);
+        }
+    }
+    return true;
 }
 
 uint16_t iFont::DrawChar(char16_t c, iDib& surface, const iPoint& point, uint16_t colour, uint16_t shadow,
@@ -120,11 +226,13 @@ uint16_t iFont::DrawChar(char16_t c, iDib& surface, const iPoint& point, uint16_
         return 0;
     }
     const iGlyph& glyph = m_glyphs[index];
-    if (index != 0) { // the space has nothing to draw
+    const iPoint at{point.x, point.y - m_baseline};
+    // The space has nothing to draw.
+    if (index != 0 && !DrawFromMasks(glyph, surface, at, colour, shadow, alpha)) {
         m_palette[1] = colour;
         m_palette[2] = m_palette[3] = shadow;
         const iRect cell{glyph.x, 0, glyph.width + 2, m_height + 2};
-        m_sheet.BlitToKeyed(surface, cell, {point.x, point.y - m_baseline}, m_palette, alpha);
+        m_sheet.BlitToKeyed(surface, cell, at, m_palette, alpha);
     }
     return glyph.width;
 }

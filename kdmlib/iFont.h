@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kdmlib/iDib8.h"
+#include "kdmlib/iFontFormat.h"
 #include "kdmlib/iGeometry.h"
 
 #include <cstddef>
@@ -27,7 +28,11 @@ public:
     bool Load(const uint8_t* data, size_t size);
 
     // The advance of a character: its glyph width, 0 for a character outside the repertoire.
-    uint16_t GetCharWidth(char16_t c) const;
+    uint16_t GetCharWidth(char16_t c) const
+    {
+        const int32_t index = FontGlyphIndex(c);
+        return index >= 0 && static_cast<uint32_t>(index) < m_glyphs.size() ? m_glyphs[index].width : 0;
+    }
     // Draws one glyph whose drawing line is at point.y and returns its advance. A shadow colour equal to the
     // palette key draws no shadow; alpha 255 stores, others blend. A character without a glyph draws
     // nothing and advances 0.
@@ -40,19 +45,32 @@ public:
     uint32_t GetGlyphCount() const { return static_cast<uint32_t>(m_glyphs.size()); }
 
 private:
+    static constexpr uint32_t cNoMasks = 0xFFFFFFFF;
+
     struct iGlyph
     {
         uint16_t x = 0;     // the cell's first column in the sheet
         uint16_t width = 0; // without the border; also the advance
+        // The glyph's first entry in m_masks, or cNoMasks when the cell is wider than 16 columns or holds
+        // values above 3; such a glyph is drawn from the sheet.
+        uint32_t masks = cNoMasks;
     };
 
     // Frees the old table and makes n zeroed entries.
     void AllocGlyphs(uint32_t n);
     void Clear();
+    // Makes the row masks of every glyph whose cell allows them.
+    void MakeMasks();
+    // Draws a glyph from its row masks, the cell's top-left at `at`; false (nothing drawn) when the glyph has
+    // none or the cell's columns are not all inside the surface.
+    bool DrawFromMasks(const iGlyph& glyph, iDib& surface, const iPoint& at, uint16_t colour, uint16_t shadow,
+                       uint8_t alpha) const;
 
     iPalette m_palette{};
     uint8_t m_height = 0;
     std::vector<iGlyph> m_glyphs;
     iDib8 m_sheet;
+    // Per cell row of a glyph, top first: the columns (bit i = column i) of ink, then those of shadow.
+    std::vector<uint16_t> m_masks;
     uint8_t m_baseline = 0;
 };

@@ -124,7 +124,10 @@ bool iGXApp::Cycle()
         if (m_views) {
             m_views->ProcessTimers(elapsed);
         }
-        if (static_cast<uint64_t>(m_frameTime) + elapsed > m_framePeriod) {
+        // The first frame shows as soon as the loop runs; later ones wait for the frame period.
+        const bool first = m_firstFrame;
+        m_firstFrame = false;
+        if (first || static_cast<uint64_t>(m_frameTime) + elapsed > m_framePeriod) {
             m_frameTime = 0;
             iRect repainted;
             if (m_views) {
@@ -132,6 +135,9 @@ bool iGXApp::Cycle()
             }
             if (repainted.w != 0 && repainted.h != 0) {
                 m_display.Flip(repainted);
+                if (first) {
+                    DebugOutput("First frame shown\n"); // the start-up benchmark waits for this line
+                }
             }
         } else {
             m_frameTime += elapsed;

@@ -79,6 +79,7 @@ private:
     iInput m_input;
     uint32_t m_lastTick = 0;
     bool m_firstPass = true;
+    bool m_firstFrame = true; // until the first pass that is not suspended has composed
     iDisplay m_display;
     iSoundMixer m_mixer;
     bool m_initialised = false;

@@ -32,8 +32,16 @@ uint32_t iSoundVoice::MixStretch(int32_t* accumulator, uint32_t n)
         accumulator[i] += samples[i] * m_volume;
     }
     const int32_t volume = m_volume;
-    for (; i < m; ++i) {
-        accumulator[i] += samples[i] * volume;
+    if (volume >= -255 && volume <= kFullVolume) {
+        // Every product fits 16 bits, so the vectorised loop multiplies eight samples at a time.
+        const int16_t volume16 = static_cast<int16_t>(volume);
+        for (; i < m; ++i) {
+            accumulator[i] += static_cast<int16_t>(samples[i] * volume16);
+        }
+    } else {
+        for (; i < m; ++i) {
+            accumulator[i] += samples[i] * volume;
+        }
     }
     m_position += m;
     return m;

@@ -2,6 +2,27 @@
 // The span loops: plain loops over raw pixels, written so that the compiler can vectorise them.
 #include "kdmlib/iSpans.h"
 
+#include <cwchar>
+
+void FillSpanColor(uint16_t* pixels, uint16_t colour, size_t n)
+{
+    if (n < 16) {
+        for (size_t i = 0; i < n; ++i)
+            pixels[i] = colour;
+        return;
+    }
+    // The C library has no 16-bit fill, but its wide-character fill stores 32-bit words as fast as memset:
+    // two pixels a word, and a pixel of its own at either end that the aligned words leave out.
+    static_assert(sizeof(wchar_t) == 4);
+    if (reinterpret_cast<uintptr_t>(pixels) & 2) {
+        *pixels++ = colour;
+        --n;
+    }
+    std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(colour * 0x10001u), n / 2);
+    if (n & 1)
+        pixels[n - 1] = colour;
+}
+
 void BlendSpanColor(uint16_t* pixels, uint16_t colour, uint8_t alpha, size_t n)
 {
     for (size_t i = 0; i < n; ++i)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Channels of an RGB565 word: red 0..31, green 0..63, blue 0..31.
 constexpr int32_t Red565(uint32_t p)
@@ -43,6 +44,34 @@ constexpr uint16_t BlendPixel(uint16_t pixel, uint16_t colour, int32_t a)
     return Pack565(r, g, b);
 }
 
+// Eight and four pixels in one vector register; arithmetic on them stays on 16-bit lanes.
+using Pixels8 = uint16_t __attribute__((vector_size(16)));
+using Pixels4 = uint16_t __attribute__((vector_size(8)));
+
+template <class Pixels = Pixels8> inline Pixels LoadPixels(const uint16_t* p)
+{
+    Pixels v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <class Pixels> inline void StorePixels(uint16_t* p, Pixels v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline Pixels8 Load8(const uint16_t* p)
+{
+    return LoadPixels<Pixels8>(p);
+}
+
+inline void Store8(uint16_t* p, Pixels8 v)
+{
+    StorePixels(p, v);
+}
+
+// One colour stored in n pixels.
+void FillSpanColor(uint16_t* pixels, uint16_t colour, size_t n);
 // One colour blended over n pixels (BlendToward).
 void BlendSpanColor(uint16_t* pixels, uint16_t colour, uint8_t alpha, size_t n);
 // n source pixels blended over n destination pixels (BlendToward).

@@ -3,6 +3,7 @@
 #include "screens/iHeroBar.h"
 
 #include "dialogs/FrameDraw.h"
+#include "dialogs/iCastSpellDlg.h"
 #include "dialogs/iGameHost.h"
 #include "dialogs/iIconButton.h"
 #include "kdmlib/iDib.h"
@@ -111,9 +112,14 @@ void iHeroBar::OnCommand(iWidget* sender, int32_t, int32_t)
     case CMD_BAR_GO_ON:
         hero->ContinueRoute();
         break;
+    case CMD_BAR_CAST:
+        CastMapSpellFromBook(m_viewMgr, *hero);
+        break;
+    case CMD_BAR_DIG:
+        hero->Dig();
+        break;
     default:
-        // Casting, digging and the hero list come with the hero's spells, its progression and the game
-        // menu's popups.
+        // The hero list comes with the game menu's popups.
         break;
     }
 }

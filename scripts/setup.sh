@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build needs (only those missing), configures and builds.
+# Installs the Debian packages the build needs (only those missing), configures and builds (a new build folder
+# as the player's build: optimised, with debug information).
 # Usage: scripts/setup.sh [extra CMake arguments...]
 # BUILD_DIR chooses the build folder (default: build).
 set -euo pipefail
@@ -20,7 +21,10 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
+# A new build folder gets the player's build type unless the arguments choose another.
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+elif [ $# -gt 0 ]; then
     cmake -S "$root" -B "$build" -G Ninja "$@"
 fi
 cmake --build "$build"

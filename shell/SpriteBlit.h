@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kdmlib/iGeometry.h"
+#include "kdmlib/iSpans.h"
 #include "shell/SpriteFile.h"
 
 #include <cstdint>
@@ -10,26 +11,79 @@
 
 namespace SpriteBlit {
 
+// Moves `bytes` bytes with one load and one store each: a fixed-size memcpy compiles to a register move.
+template <size_t bytes> inline void Move(uint16_t* d, const uint16_t* s)
+{
+    std::memcpy(d, s, bytes);
+}
+
+// Copies n pixels. Runs are short (a sprite row, often a few pixels at a ragged edge), where a call to memcpy
+// or a string move costs more than the copy itself: each length class takes fixed-size moves, the last of
+// which ends exactly at n and may overlap the one before. Nothing outside [d, d + n) is written.
+inline void CopyPixels(uint16_t* d, const uint16_t* s, uint32_t n)
+{
+    if (n >= 16) {
+        uint32_t i = 0;
+        for (; i + 16 < n; i += 16) {
+            Move<32>(d + i, s + i);
+        }
+        Move<32>(d + n - 16, s + n - 16);
+    } else if (n >= 8) {
+        Move<16>(d, s);
+        Move<16>(d + n - 8, s + n - 8);
+    } else if (n >= 4) {
+        Move<8>(d, s);
+        Move<8>(d + n - 4, s + n - 4);
+    } else if (n >= 2) {
+        Move<4>(d, s);
+        Move<4>(d + n - 2, s + n - 2);
+    } else if (n == 1) {
+        *d = *s;
+    }
+}
+
+// Sets d[i] = f(d[i], s[i]) for the n pixels, eight or four at a time; f takes and gives pixels or vectors
+// alike. The last group is computed first, from the pixels as they were, and stored last, so a pixel that
+// both it and the group before it cover gets the same value twice. Runs shorter than four go pixel by pixel.
+template <class F> inline void ForEachEight(uint16_t* d, const uint16_t* s, uint32_t n, F f)
+{
+    if (n >= 8) {
+        const Pixels8 last = f(Load8(d + n - 8), Load8(s + n - 8));
+        for (uint32_t i = 0; i + 8 < n; i += 8) {
+            Store8(d + i, f(Load8(d + i), Load8(s + i)));
+        }
+        Store8(d + n - 8, last);
+    } else if (n >= 4) {
+        const Pixels4 last = f(LoadPixels<Pixels4>(d + n - 4), LoadPixels<Pixels4>(s + n - 4));
+        StorePixels(d, f(LoadPixels<Pixels4>(d), LoadPixels<Pixels4>(s)));
+        StorePixels(d + n - 4, last);
+    } else {
+        for (uint32_t i = 0; i < n; ++i) {
+            d[i] = static_cast<uint16_t>(f(d[i], s[i]));
+        }
+    }
+}
+
 // Pixel operations on n destination pixels under n source pixels.
 struct Copy
 {
-    void operator()(uint16_t* d, const uint16_t* s, uint32_t n) const { std::memcpy(d, s, n * sizeof(uint16_t)); }
+    void operator()(uint16_t* d, const uint16_t* s, uint32_t n) const { CopyPixels(d, s, n); }
 };
 
-// d + floor((s - d) x a / 64) per channel, computed as (d x (64 - a) + s x a) >> 6: red and blue share one
-// word (their products never reach each other's bits), green takes a second.
+// d + floor((s - d) x a / 64) per channel, computed as (d x (64 - a) + s x a) >> 6. Every product fits 16
+// bits (at most 63 x 64).
 struct Blend
 {
     uint32_t a;
     void operator()(uint16_t* d, const uint16_t* s, uint32_t n) const
     {
-        const uint32_t ia = 64 - a;
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t dp = d[i], sp = s[i];
-            const uint32_t rb = (((dp & 0xF81F) * ia + (sp & 0xF81F) * a) >> 6) & 0xF81F;
-            const uint32_t g = (((dp & 0x07E0) * ia + (sp & 0x07E0) * a) >> 6) & 0x07E0;
-            d[i] = static_cast<uint16_t>(rb | g);
-        }
+        const uint16_t sa = static_cast<uint16_t>(a), da = static_cast<uint16_t>(64 - a);
+        ForEachEight(d, s, n, [sa, da](auto under, auto over) {
+            const auto r = ((under >> 11) * da + (over >> 11) * sa) >> 6;
+            const auto g = (((under >> 5) & 0x3F) * da + ((over >> 5) & 0x3F) * sa) >> 6;
+            const auto b = ((under & 0x1F) * da + (over & 0x1F) * sa) >> 6;
+            return (r << 11) | (g << 5) | b;
+        });
     }
 };
 
@@ -38,10 +92,10 @@ struct Shade
 {
     void operator()(uint16_t* d, const uint16_t*, uint32_t n) const
     {
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint16_t h = static_cast<uint16_t>((d[i] >> 1) & 0x7BEF);
-            d[i] = static_cast<uint16_t>(h + ((h >> 1) & 0x7BEF));
-        }
+        ForEachEight(d, d, n, [](auto under, auto) {
+            const auto h = (under >> 1) & 0x7BEF;
+            return h + ((h >> 1) & 0x7BEF);
+        });
     }
 };
 
@@ -50,73 +104,106 @@ struct Halve
 {
     void operator()(uint16_t* d, const uint16_t*, uint32_t n) const
     {
-        for (uint32_t i = 0; i < n; ++i) {
-            d[i] = static_cast<uint16_t>((d[i] >> 1) & 0x7BEF);
-        }
+        ForEachEight(d, d, n, [](auto under, auto) { return (under >> 1) & 0x7BEF; });
     }
 };
 
-// Walks the rows of a validated coded sprite (data points at its word count) and applies op to every opaque
-// stretch that falls inside the visible part src (sprite coordinates) placed with its top-left at dst.
-// rowOp(row) is called before each visible row and returns the op for it; this lets masked drawing pick the
-// picture's row. The unclipped walk tests nothing per pixel; the clipped one tests run ends only.
-template <class RowOp>
-void WalkCoded(const uint16_t* data, uint32_t width, uint32_t height, const iRect& src, uint16_t* dst, uint32_t stride,
-               RowOp rowOp)
+// Applies op(d, s, n, row, column) to every opaque stretch of one coded row, p at its first run word and
+// the row's column 0 at d; returns the start of the next row.
+template <class Op> const uint16_t* WalkRow(const uint16_t* p, uint16_t* d, uint32_t row, Op& op)
 {
     using namespace SpriteFile;
-    const uint16_t* p = data + 1;
-    const uint16_t* const end = p + data[0];
-    if (src.x == 0 && src.y == 0 && static_cast<uint32_t>(src.w) == width && static_cast<uint32_t>(src.h) == height) {
-        for (int32_t row = 0; p < end; ++row, dst += stride) {
-            auto op = rowOp(row);
-            uint16_t* d = dst;
-            for (;;) {
-                const uint16_t c = *p++;
-                const uint32_t n = RunCount(c);
-                d += RunSkip(c);
-                op(d, p, n, static_cast<int32_t>(d - dst));
-                d += n;
-                p += n;
-                if (RunIsLast(c)) {
-                    break;
-                }
-            }
-        }
-        return;
-    }
-    const int32_t left = src.x, right = src.x + src.w, bottom = src.y + src.h;
-    for (int32_t row = 0; row < bottom && p < end; ++row) {
-        const bool visible = row >= src.y;
-        auto op = rowOp(row);
-        int32_t x = 0;
-        for (;;) {
-            const uint16_t c = *p++;
-            const int32_t n = static_cast<int32_t>(RunCount(c));
-            x += static_cast<int32_t>(RunSkip(c));
-            if (visible) {
-                const int32_t a = x > left ? x : left, b = x + n < right ? x + n : right;
-                if (a < b) {
-                    op(dst + (a - left), p + (a - x), static_cast<uint32_t>(b - a), a);
-                }
-            }
-            x += n;
-            p += n;
-            if (RunIsLast(c)) {
-                break;
-            }
-        }
-        if (visible) {
-            dst += stride;
+    uint16_t* const start = d;
+    for (;;) {
+        const uint16_t c = *p++;
+        const uint32_t n = RunCount(c);
+        d += RunSkip(c);
+        op(d, p, n, row, static_cast<int32_t>(d - start));
+        d += n;
+        p += n;
+        if (RunIsLast(c)) {
+            return p;
         }
     }
 }
 
-// Adapts a plain pixel operation to the walker's (d, s, n, column) form.
+// The same for the columns left .. right - 1 of the row only, column `left` at d; only run ends are tested.
+template <class Op>
+const uint16_t* WalkRowPart(const uint16_t* p, int32_t left, int32_t right, uint16_t* d, uint32_t row, Op& op)
+{
+    using namespace SpriteFile;
+    int32_t x = 0;
+    for (;;) {
+        const uint16_t c = *p++;
+        const int32_t n = static_cast<int32_t>(RunCount(c));
+        x += static_cast<int32_t>(RunSkip(c));
+        const int32_t a = x > left ? x : left, b = x + n < right ? x + n : right;
+        if (a < b) {
+            op(d + (a - left), p + (a - x), static_cast<uint32_t>(b - a), row, a);
+        }
+        x += n;
+        p += n;
+        if (RunIsLast(c)) {
+            return p;
+        }
+    }
+}
+
+// The start of the row after the one at p.
+inline const uint16_t* SkipRow(const uint16_t* p)
+{
+    for (;;) {
+        const uint16_t c = *p++;
+        p += SpriteFile::RunCount(c);
+        if (SpriteFile::RunIsLast(c)) {
+            return p;
+        }
+    }
+}
+
+// Applies op(d, s, n, row, column) to every opaque stretch of a validated coded sprite (data at its word
+// count) that falls inside the visible part src (sprite coordinates), placed with its top-left at dst. The
+// rows above src are passed over run by run and decoding stops after its last row; a whole-width part
+// tests nothing per run, a narrower one only the run ends.
+template <class Op>
+void WalkCoded(const uint16_t* data, uint32_t width, const iRect& src, uint16_t* dst, uint32_t stride, Op op)
+{
+    if (data[0] == 0) {
+        return; // no rows at all
+    }
+    const uint32_t first = static_cast<uint32_t>(src.y), last = first + static_cast<uint32_t>(src.h);
+    const uint16_t* p = data + 1;
+    for (uint32_t row = 0; row < first; ++row) {
+        p = SkipRow(p);
+    }
+    if (src.x == 0 && static_cast<uint32_t>(src.w) == width) {
+        for (uint32_t row = first; row < last; ++row, dst += stride) {
+            p = WalkRow(p, dst, row, op);
+        }
+    } else {
+        for (uint32_t row = first; row < last; ++row, dst += stride) {
+            p = WalkRowPart(p, src.x, src.x + src.w, dst, row, op);
+        }
+    }
+}
+
+// The same for a solid coded sprite (SpriteFile::IsSolidCoded): each visible row is one stretch at a fixed
+// place, so no run word is read and the rows above src cost nothing.
+template <class Op>
+void WalkSolid(const uint16_t* data, uint32_t width, const iRect& src, uint16_t* dst, uint32_t stride, Op op)
+{
+    const uint32_t first = static_cast<uint32_t>(src.y), last = first + static_cast<uint32_t>(src.h);
+    const uint16_t* p = data + 2 + first * (width + 1) + static_cast<uint32_t>(src.x);
+    for (uint32_t row = first; row < last; ++row, p += width + 1, dst += stride) {
+        op(dst, p, static_cast<uint32_t>(src.w), row, src.x);
+    }
+}
+
+// Adapts a plain pixel operation to the walker's (d, s, n, row, column) form.
 template <class Op> struct Plain
 {
     Op op;
-    void operator()(uint16_t* d, const uint16_t* s, uint32_t n, int32_t) const { op(d, s, n); }
+    void operator()(uint16_t* d, const uint16_t* s, uint32_t n, uint32_t, int32_t) const { op(d, s, n); }
 };
 
 } // namespace SpriteBlit

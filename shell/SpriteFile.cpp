@@ -74,6 +74,20 @@ bool ValidateSprite(const Desc& desc, const uint16_t* words, size_t wordCount)
     return pos == end;
 }
 
+bool IsSolidCoded(const Desc& desc, const uint16_t* data)
+{
+    const size_t rowWords = static_cast<size_t>(desc.width) + 1;
+    if (!desc.IsCoded() || desc.width == 0 || desc.width > cMaxRunPixels || data[0] != desc.height * rowWords) {
+        return false;
+    }
+    for (size_t row = 0; row < desc.height; ++row) {
+        if (data[1 + row * rowWords] != MakeRun(0, desc.width, true)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<uint16_t> EncodeCoded(uint32_t width, uint32_t height, const uint16_t* pixels, const uint8_t* opaque)
 {
     std::vector<uint16_t> out{0}; // the word count, set at the end

@@ -74,6 +74,10 @@ Desc UnpackDesc(const uint8_t in[cDescSize]);
 // After this, drawing the sprite cannot read or write outside its own rectangle.
 bool ValidateSprite(const Desc& desc, const uint16_t* words, size_t wordCount);
 
+// True for a validated coded sprite with rows whose every one is a single run of the whole width: its pixels
+// lie at fixed places, those of row r from data + 2 + r x (width + 1) on (data at its word count).
+bool IsSolidCoded(const Desc& desc, const uint16_t* data);
+
 // Run-length codes a w x h picture (row-major pixels, opaque[i] != 0 where the pixel shows): the word count,
 // then the rows. Gaps wider than 127 pixels and stretches longer than 255 take several runs.
 std::vector<uint16_t> EncodeCoded(uint32_t width, uint32_t height, const uint16_t* pixels, const uint8_t* opaque);

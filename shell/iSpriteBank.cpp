@@ -34,12 +34,14 @@ bool iSpriteBank::CheckHeader(const uint8_t header[SpriteFile::cHeaderSize], uin
 bool iSpriteBank::TakeDescriptors(const uint8_t* packed, uint32_t count)
 {
     m_descs.resize(count);
+    m_solid.resize(count);
     const size_t words = m_pixelBytes / 2;
     for (uint32_t i = 0; i < count; ++i) {
         m_descs[i] = SpriteFile::UnpackDesc(packed + static_cast<size_t>(i) * SpriteFile::cDescSize);
         if (!SpriteFile::ValidateSprite(m_descs[i], m_pixels, words)) {
             return false;
         }
+        m_solid[i] = SpriteFile::IsSolidCoded(m_descs[i], m_pixels + m_descs[i].offset);
     }
     return true;
 }
@@ -85,6 +87,8 @@ void iSpriteBank::Close()
 {
     m_descs.clear();
     m_descs.shrink_to_fit();
+    m_solid.clear();
+    m_solid.shrink_to_fit();
     m_memory.clear();
     m_memory.shrink_to_fit();
     m_map.Close();

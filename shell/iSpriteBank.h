@@ -39,6 +39,8 @@ public:
     bool Has(uint32_t index) const { return index < m_descs.size(); }
     const iSpriteDesc& GetDesc(uint32_t index) const { return m_descs[index]; }
     const uint16_t* GetPixels(uint32_t wordOffset) const { return m_pixels + wordOffset; }
+    // A coded sprite whose rows are each one run of its whole width (SpriteFile::IsSolidCoded).
+    bool IsSolid(uint32_t index) const { return m_solid[index]; }
 
 private:
     // Checks the header against the file size; fills count and pixel bytes.
@@ -49,6 +51,7 @@ private:
 
     uint32_t m_pixelBytes = 0;
     std::vector<iSpriteDesc> m_descs;
+    std::vector<bool> m_solid;
     const uint16_t* m_pixels = nullptr;
     std::vector<uint16_t> m_memory; // mode Read
     MappedFile m_map;               // mode Mapped

@@ -6,7 +6,6 @@
 #include "shell/SpriteBlit.h"
 
 #include <algorithm>
-#include <cstring>
 
 iSpriteMgr gSpriteMgr;
 
@@ -69,47 +68,41 @@ uint32_t iSpriteMgr::AddImage()
     return m_imageCount;
 }
 
-const iSpriteDesc* iSpriteMgr::Find(uint32_t id, const uint16_t** data) const
+iSpriteMgr::Found iSpriteMgr::Find(uint32_t id) const
 {
     const uint32_t bank = id >> 16, index = id & 0xFFFF;
     if (bank >= cBankCount || !m_banks[bank].Has(index)) {
-        return nullptr;
+        return {};
     }
     const iSpriteDesc& desc = m_banks[bank].GetDesc(index);
-    *data = m_banks[bank].GetPixels(desc.offset);
-    return &desc;
+    return {&desc, m_banks[bank].GetPixels(desc.offset), m_banks[bank].IsSolid(index)};
 }
 
 const iSpriteDesc* iSpriteMgr::GetDesc(uint32_t id) const
 {
-    const uint16_t* data = nullptr;
-    return Find(id, &data);
+    return Find(id).desc;
 }
 
 bool iSpriteMgr::IsValid(uint32_t id) const
 {
-    const uint16_t* data = nullptr;
-    return Find(id, &data) != nullptr;
+    return Find(id).desc != nullptr;
 }
 
 iSize iSpriteMgr::GetSize(uint32_t id) const
 {
-    const uint16_t* data = nullptr;
-    const iSpriteDesc* d = Find(id, &data);
+    const iSpriteDesc* d = Find(id).desc;
     return d ? iSize(d->width, d->height) : iSize();
 }
 
 iPoint iSpriteMgr::GetOrigin(uint32_t id) const
 {
-    const uint16_t* data = nullptr;
-    const iSpriteDesc* d = Find(id, &data);
+    const iSpriteDesc* d = Find(id).desc;
     return d ? iPoint(d->originX, d->originY) : iPoint();
 }
 
 uint8_t iSpriteMgr::GetShadowKind(uint32_t id) const
 {
-    const uint16_t* data = nullptr;
-    const iSpriteDesc* d = Find(id, &data);
+    const iSpriteDesc* d = Find(id).desc;
     return d ? d->ShadowKind() : 0;
 }
 
@@ -122,11 +115,19 @@ bool ClipSprite(const iSpriteDesc& d, const iDib& surface, iRect& src, const iPo
     return ClipBlit(dst, surface.GetRect(), src, iRect(0, 0, d.width, d.height));
 }
 
+// Applies op(d, s, n, row, column) to the visible opaque stretches of a coded sprite (src clipped, dst its
+// place on the surface).
 template <class Op>
-void DrawCoded(const iSpriteDesc& d, const uint16_t* data, iDib& surface, const iRect& src, const iRect& dst, Op op)
+void WalkSprite(const uint16_t* data, const iSpriteDesc& d, bool solid, iDib& surface, const iRect& src,
+                const iRect& dst, Op op)
 {
-    WalkCoded(data, d.width, d.height, src, surface.GetPtr(dst.Point()), static_cast<uint32_t>(surface.GetWidth()),
-              [&](int32_t) { return Plain<Op>{op}; });
+    uint16_t* const at = surface.GetPtr(dst.Point());
+    const auto stride = static_cast<uint32_t>(surface.GetWidth());
+    if (solid) {
+        WalkSolid(data, d.width, src, at, stride, op);
+    } else {
+        WalkCoded(data, d.width, src, at, stride, op);
+    }
 }
 
 void CopyRaw(const iSpriteDesc& d, const uint16_t* data, iDib& surface, const iRect& src, const iRect& dst)
@@ -134,7 +135,7 @@ void CopyRaw(const iSpriteDesc& d, const uint16_t* data, iDib& surface, const iR
     const uint16_t* s = data + static_cast<size_t>(src.y) * d.width + src.x;
     uint16_t* p = surface.GetPtr(dst.Point());
     for (int32_t row = 0; row < dst.h; ++row, s += d.width, p += surface.GetWidth()) {
-        std::memcpy(p, s, static_cast<size_t>(dst.w) * sizeof(uint16_t));
+        CopyPixels(p, s, static_cast<uint32_t>(dst.w));
     }
 }
 
@@ -142,16 +143,15 @@ void CopyRaw(const iSpriteDesc& d, const uint16_t* data, iDib& surface, const iR
 
 void iSpriteMgr::DrawPart(uint32_t id, iDib& surface, const iRect& part, const iPoint& pos) const
 {
-    const uint16_t* data = nullptr;
-    const iSpriteDesc* d = Find(id, &data);
+    const Found f = Find(id);
     iRect src = part, dst;
-    if (!d || !ClipSprite(*d, surface, src, pos + iPoint(d->originX, d->originY), dst)) {
+    if (!f.desc || !ClipSprite(*f.desc, surface, src, pos + iPoint(f.desc->originX, f.desc->originY), dst)) {
         return;
     }
-    if (d->IsCoded()) {
-        DrawCoded(*d, data, surface, src, dst, Copy{});
+    if (f.desc->IsCoded()) {
+        WalkSprite(f.data, *f.desc, f.solid, surface, src, dst, Plain<Copy>{});
     } else {
-        CopyRaw(*d, data, surface, src, dst);
+        CopyRaw(*f.desc, f.data, surface, src, dst);
     }
 }
 
@@ -163,18 +163,17 @@ void iSpriteMgr::Draw(uint32_t id, iDib& surface, const iPoint& pos) const
 
 void iSpriteMgr::DrawAlpha(uint32_t id, iDib& surface, const iPoint& pos, uint32_t alpha) const
 {
-    const uint16_t* data = nullptr;
-    const iSpriteDesc* d = Find(id, &data);
-    if (!d || alpha == 0) {
+    const Found f = Find(id);
+    if (!f.desc || alpha == 0) {
         return;
     }
-    if (alpha >= 64 || !d->IsCoded()) {
+    if (alpha >= 64 || !f.desc->IsCoded()) {
         Draw(id, surface, pos);
         return;
     }
-    iRect src(0, 0, d->width, d->height), dst;
-    if (ClipSprite(*d, surface, src, pos + iPoint(d->originX, d->originY), dst)) {
-        DrawCoded(*d, data, surface, src, dst, Blend{alpha});
+    iRect src(0, 0, f.desc->width, f.desc->height), dst;
+    if (ClipSprite(*f.desc, surface, src, pos + iPoint(f.desc->originX, f.desc->originY), dst)) {
+        WalkSprite(f.data, *f.desc, f.solid, surface, src, dst, Plain<Blend>{{alpha}});
     }
 }
 
@@ -184,35 +183,23 @@ namespace {
 // the upper left and ending one row above the sprite's bottom row.
 void DrawCastShadow(const iSpriteDesc& d, const uint16_t* data, iDib& surface, const iPoint& at)
 {
-    using namespace SpriteFile;
     const int32_t w = d.width, h = d.height, g = (h + 1) >> 1;
     if (at.x + w - 1 <= 0 || at.y + h - 1 <= 0 || data[0] == 0) {
         return;
     }
     const int32_t sw = surface.GetWidth(), sh = surface.GetHeight();
+    Plain<Halve> halve{};
     const uint16_t* p = data + 1;
-    const uint16_t* const end = p + data[0];
-    for (int32_t row = 0; row < h && p < end; ++row) {
-        const int32_t k = row >> 1;
-        const int32_t y = at.y + h - 1 - g + k;
-        const bool shown = (row & 1) == 0 && y >= 0 && y < sh;
-        const int32_t x0 = at.x - g + k;
-        int32_t x = 0;
-        for (;;) {
-            const uint16_t c = *p++;
-            const int32_t n = static_cast<int32_t>(RunCount(c));
-            x += static_cast<int32_t>(RunSkip(c));
-            if (shown) {
-                const int32_t a = std::max(x0 + x, 0), b = std::min(x0 + x + n, sw);
-                if (a < b) {
-                    Halve{}(surface.GetPtr(iPoint(a, y)), nullptr, static_cast<uint32_t>(b - a));
-                }
-            }
-            x += n;
-            p += n;
-            if (RunIsLast(c)) {
-                break;
-            }
+    for (int32_t row = 0; row < h; ++row) {
+        const int32_t k = row >> 1, y = at.y + h - 1 - g + k, x0 = at.x - g + k;
+        if (y >= sh) {
+            return; // the rows below are lower still
+        }
+        const int32_t left = std::max(0, -x0), right = std::min(w, sw - x0);
+        if ((row & 1) == 0 && y >= 0 && left < right) {
+            p = WalkRowPart(p, left, right, surface.GetPtr(iPoint(x0 + left, y)), static_cast<uint32_t>(row), halve);
+        } else {
+            p = SkipRow(p);
         }
     }
 }
@@ -221,42 +208,40 @@ void DrawCastShadow(const iSpriteDesc& d, const uint16_t* data, iDib& surface, c
 
 void iSpriteMgr::DrawEffect(uint32_t id, iDib& surface, const iPoint& pos, uint32_t effect) const
 {
-    const uint16_t* data = nullptr;
-    const iSpriteDesc* d = Find(id, &data);
-    if (!d) {
+    const Found f = Find(id);
+    if (!f.desc) {
         return;
     }
     if (effect < EffectShade || effect > EffectDropShadow) {
         Draw(id, surface, pos);
         return;
     }
-    if (!d->IsCoded()) {
+    if (!f.desc->IsCoded()) {
         return; // shades and shadows come from the opaque pixels of coded sprites only
     }
-    iPoint at = pos + iPoint(d->originX, d->originY);
+    iPoint at = pos + iPoint(f.desc->originX, f.desc->originY);
     if (effect == EffectCastShadow) {
-        DrawCastShadow(*d, data, surface, at);
+        DrawCastShadow(*f.desc, f.data, surface, at);
         return;
     }
     if (effect == EffectDropShadow) {
         at += iPoint(-1, 2);
     }
-    iRect src(0, 0, d->width, d->height), dst;
-    if (!ClipSprite(*d, surface, src, at, dst)) {
+    iRect src(0, 0, f.desc->width, f.desc->height), dst;
+    if (!ClipSprite(*f.desc, surface, src, at, dst)) {
         return;
     }
     if (effect == EffectShade) {
-        DrawCoded(*d, data, surface, src, dst, Shade{});
+        WalkSprite(f.data, *f.desc, f.solid, surface, src, dst, Plain<Shade>{});
     } else {
-        DrawCoded(*d, data, surface, src, dst, Halve{});
+        WalkSprite(f.data, *f.desc, f.solid, surface, src, dst, Plain<Halve>{});
     }
 }
 
 void iSpriteMgr::DrawMasked(uint32_t pictureId, uint32_t maskId, iDib& surface, const iPoint& pos) const
 {
-    const uint16_t *picture = nullptr, *mask = nullptr;
-    const iSpriteDesc* pd = Find(pictureId, &picture);
-    const iSpriteDesc* md = Find(maskId, &mask);
+    const Found picture = Find(pictureId), mask = Find(maskId);
+    const iSpriteDesc *pd = picture.desc, *md = mask.desc;
     // The picture is read as a raw block under a coded mask of the same size; anything else would read
     // outside one of them.
     if (!pd || !md || pd->IsCoded() || !md->IsCoded() || pd->width != md->width || pd->height != md->height) {
@@ -266,14 +251,12 @@ void iSpriteMgr::DrawMasked(uint32_t pictureId, uint32_t maskId, iDib& surface, 
     if (!ClipSprite(*pd, surface, src, pos + iPoint(pd->originX, pd->originY), dst)) {
         return;
     }
-    const uint32_t width = pd->width;
-    WalkCoded(mask, md->width, md->height, src, surface.GetPtr(dst.Point()), static_cast<uint32_t>(surface.GetWidth()),
-              [&](int32_t row) {
-                  const uint16_t* line = picture + static_cast<size_t>(row) * width;
-                  return [line](uint16_t* d, const uint16_t*, uint32_t n, int32_t column) {
-                      std::memcpy(d, line + column, n * sizeof(uint16_t));
-                  };
-              });
+    const uint16_t* const pixels = picture.data;
+    const size_t width = pd->width;
+    WalkSprite(mask.data, *md, mask.solid, surface, src, dst,
+               [pixels, width](uint16_t* d, const uint16_t*, uint32_t n, uint32_t row, int32_t column) {
+                   CopyPixels(d, pixels + row * width + static_cast<size_t>(column), n);
+               });
 }
 
 void iSpriteMgr::DrawTiled(uint32_t id, iDib& surface, const iRect& rect) const

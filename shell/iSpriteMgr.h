@@ -80,8 +80,15 @@ public:
     void DrawThreeSlice(uint32_t id, iDib& surface, const iRect& src, const iRect& dst) const;
 
 private:
-    // The descriptor and data of a valid sprite, null for any other id.
-    const iSpriteDesc* Find(uint32_t id, const uint16_t** data) const;
+    // What drawing needs of a sprite: its descriptor (null for an unknown id), its data and whether it is a
+    // solid coded sprite.
+    struct Found
+    {
+        const iSpriteDesc* desc = nullptr;
+        const uint16_t* data = nullptr;
+        bool solid = false;
+    };
+    Found Find(uint32_t id) const;
 
     std::array<std::unique_ptr<iSpriteImage>, cImageSlots> m_images;
     uint32_t m_imageCount = 0;

@@ -194,8 +194,9 @@ void iTextComposer::DrawTextDefault(iDib& surface, const iPoint& point, const iS
 // Lines end at line feeds and where the next character would make the line wider than the width: before the
 // line's last space, which disappears, or else before that character. A line always takes its first
 // character. Every character is measured once for its line, plus once more when a break at a space hands the
-// word after it to the next line, so wrapping is linear in the text's length. A code applies from its place
-// on, as in DrawText, so each line starts with the style that the codes before it left.
+// word after it to the next line, so wrapping is linear in the text's length; the width of each line comes
+// out of the same sums. A code applies from its place on, as in DrawText, so each line starts with the style
+// that the codes before it left.
 template <class Visit>
 int32_t iTextComposer::ForEachLine(std::u16string_view text, int32_t width, const iTextStyle& startStyle,
                                    Visit&& visit) const
@@ -203,8 +204,8 @@ int32_t iTextComposer::ForEachLine(std::u16string_view text, int32_t width, cons
     const char16_t* const begin = text.data();
     const char16_t* const end = End(text);
     int32_t lines = 0;
-    auto emit = [&](const char16_t* from, const char16_t* to, const iTextStyle& style) {
-        visit(iLine{{from, static_cast<size_t>(to - from)}, style});
+    auto emit = [&](const char16_t* from, const char16_t* to, const iTextStyle& style, int32_t lineWidth) {
+        visit(iLine{{from, static_cast<size_t>(to - from)}, style, lineWidth});
         ++lines;
     };
 
@@ -215,6 +216,7 @@ int32_t iTextComposer::ForEachLine(std::u16string_view text, int32_t width, cons
     bool lineHasChar = false;
     const char16_t* space = nullptr; // the line's last space after its first character
     iTextStyle spaceStyle;
+    int32_t spaceWidth = 0; // the line's width before that space
     auto startLine = [&](const char16_t* at) {
         lineStart = at;
         lineStyle = style;
@@ -233,22 +235,24 @@ int32_t iTextComposer::ForEachLine(std::u16string_view text, int32_t width, cons
         }
         const char16_t c = *cursor;
         if (c == u'\n') {
-            emit(lineStart, cursor, lineStyle);
+            emit(lineStart, cursor, lineStyle, lineWidth);
             startLine(++cursor);
             continue;
         }
-        lineWidth += m_fonts[ClampFont(style.font)].GetCharWidth(c);
+        const int32_t advance = m_fonts[ClampFont(style.font)].GetCharWidth(c);
         if (c == u' ' && lineHasChar) {
             space = cursor;
             spaceStyle = style;
+            spaceWidth = lineWidth;
         }
+        lineWidth += advance;
         if (lineWidth > width && lineHasChar) {
             if (space) {
-                emit(lineStart, space, lineStyle);
+                emit(lineStart, space, lineStyle, spaceWidth);
                 cursor = space + 1;
                 style = spaceStyle;
             } else {
-                emit(lineStart, cursor, lineStyle);
+                emit(lineStart, cursor, lineStyle, lineWidth - advance);
             }
             startLine(cursor);
             continue;
@@ -257,7 +261,7 @@ int32_t iTextComposer::ForEachLine(std::u16string_view text, int32_t width, cons
         ++cursor;
     }
     if (lineStart < end) {
-        emit(lineStart, end, lineStyle);
+        emit(lineStart, end, lineStyle, lineWidth);
     }
     return lines;
 }
@@ -275,7 +279,7 @@ int32_t iTextComposer::DrawWrapped(const iTextStyle& style, iDib& surface, const
     int32_t top = box.y;
     const int32_t lines = ForEachLine(text.View(), box.w, style, [&](const iLine& line) {
         if (!line.text.empty()) {
-            const iSize size{MeasureWidth(line.text, line.style), m_fonts[ClampFont(line.style.font)].GetHeight()};
+            const iSize size{line.width, m_fonts[ClampFont(line.style.font)].GetHeight()};
             DrawLine(line.style, surface, AlignRect(size, {box.x, top, box.w, cLineHeight}, 0).Point(), line.text);
         }
         top += cLineHeight;

@@ -87,6 +87,7 @@ private:
     {
         std::u16string_view text;
         iTextStyle style; // the style at the line's start
+        int32_t width;    // as MeasureLine gives it
     };
 
     static int32_t ClampFont(int32_t index) { return index < 0 ? 0 : index >= cFontCount ? cFontCount - 1 : index; }

@@ -10,6 +10,7 @@
 #include "kdmlib/iViewMgr.h"
 #include "platform/DebugOutput.h"
 #include "screens/iAdvScreen.h"
+#include "screens/iCastleView.h"
 #include "screens/iCombatView.h"
 #include "screens/iInteractiveBattle.h"
 #include "screens/iMainMenuView.h"
@@ -30,6 +31,12 @@ constexpr const char16_t* cScreenshotFile = u"screenshot.bmp";
 iGame::iGame(iGXApp& app, iSfxBank& sfx) : m_app(app), m_sfx(sfx), m_ambient(sfx, app.GetMixer())
 {
     m_world.SetSink(this);
+    SetViewMaker(GV_CASTLE, [](iViewMgr& viewMgr, int32_t) { return new iCastleView(&viewMgr); });
+    // The combat screen only for the battle being begun.
+    SetViewMaker(GV_COMBAT, [this](iViewMgr& viewMgr, int32_t) -> iView* {
+        return m_battle && !m_battle->HasEnded() ? new iCombatView(&viewMgr) : nullptr;
+    });
+    AddHeroScreenMakers();
 }
 
 iGame::~iGame()
@@ -209,9 +216,6 @@ iView* iGame::MakeView(int32_t view, int32_t previous)
         return new iMainMenuView(m_viewMgr);
     case GV_ADVENTURE:
         return m_mapScreen ? m_mapScreen : (m_mapScreen = new iAdvScreen(m_viewMgr));
-    case GV_COMBAT:
-        // Only for the battle being begun.
-        return m_battle && !m_battle->HasEnded() ? new iCombatView(m_viewMgr) : nullptr;
     case GV_CASTLE:
     case GV_MEETING:
         // Back from the hero screen opened from it: the same screen, as it was left.

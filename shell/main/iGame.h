@@ -61,7 +61,8 @@ public:
     void RequestQuit() override;
 
     // Makes a game view when it is switched to from `previous`; the screens of the combat, castle, hero,
-    // meeting and overview plug in here. Without a maker a view stays unavailable (the current one stays).
+    // meeting and overview plug in here (the hero and meeting screens from the start). Without a maker a view
+    // stays unavailable (the current one stays).
     using iViewMaker = std::function<iView*(iViewMgr& viewMgr, int32_t previous)>;
     void SetViewMaker(int32_t view, iViewMaker maker);
 
@@ -90,7 +91,10 @@ public:
     void OnCastleAdded(iCastle& castle) override;
     void OnCastleRemoved(iCastle& castle) override;
     void FocusHero(iHero& hero) override;
+    // Also shows the castle on the castle screen while that is current.
     void FocusCastle(iCastle& castle) override;
+    // A hero entered one of its owner's castles: the castle screen, on the castle the owner now has current.
+    void OpenCastle(iCastle& castle) override;
     void AddStatusText(const iString& text) override;
     void AddFloatText(const iString& text, const iPoint& cell) override;
     void ShowVanish(int32_t sprite, const iPoint& cell) override;
@@ -110,8 +114,23 @@ public:
     void ShowCapturedArtifacts(iHero& hero, const iDynArray<uint16_t>& artifacts) override;
     void ShowTimedEvent(int32_t playerId, const iTimedEvent& event) override;
     iCastle* ChooseCastle(iPlayer& player, int32_t titleText, int32_t confirmText) override;
+    bool Recruit(iArmyStack& offer, iArmy& army, int32_t playerId) override;
+    // The hero screens and dialogs (iGameHeroes.cpp).
+    void OpenMeeting(iHero& hero, iHero& other) override;
+    int32_t ChooseLevelUpSkill(iHero& hero, const iLevelUpOffer& offer) override;
+    void ShowRewards(const iString& title, const iString& text, iHero& hero,
+                     const iDynArray<iReward>& rewards) override;
+    void MakeRoomInArmy(iHero& hero, const iArmyStack& offered) override;
+    void ShowWitchHut(int32_t skill, int32_t frameColour) override;
+    void LeaveGuards(iHero& hero, iOwnable& construction) override;
 
 private:
+    // The castle screen, while it is current, shows the castle.
+    void ShowOnCastleScreen(iCastle& castle);
+    // The hero screen and the meeting screen, as the views they are made as.
+    void AddHeroScreenMakers();
+    // While the hero screen is current it shows the active player's selected hero; false when there is none.
+    bool ShowSelectedHeroScreen();
     // The view the id names (the adventure screen that exists, any other made anew); null for a view this
     // game cannot show yet.
     iView* MakeView(int32_t view, int32_t previous);

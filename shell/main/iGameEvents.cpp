@@ -13,12 +13,14 @@
 #include "dialogs/iGuardedObjDlg.h"
 #include "dialogs/iMessageDlg.h"
 #include "dialogs/iNecromancyDlg.h"
+#include "dialogs/iRecruitDlg.h"
 #include "dialogs/iTreasureChestDlg.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
 #include "screens/MapEffects.h"
 #include "screens/MapPainter.h"
 #include "screens/iAdvScreen.h"
+#include "screens/iCastleView.h"
 #include "screens/iInteractiveBattle.h"
 #include "shell/iSettings.h"
 #include "shell/iSfxBank.h"
@@ -196,6 +198,9 @@ void iGame::OnHeroAdded(iHero&)
 
 void iGame::OnHeroRemoved(iHero& hero)
 {
+    if (m_currentView == GV_HERO && !ShowSelectedHeroScreen()) {
+        ReturnFromView(GV_HERO);
+    }
     if (m_mapScreen) {
         m_mapScreen->UpdateHeroBar();
     }
@@ -240,12 +245,32 @@ void iGame::FocusHero(iHero& hero)
     if (IsActive(hero)) {
         m_ambient.Update(hero.GetPos());
     }
+    if (m_currentView == GV_HERO) {
+        ShowSelectedHeroScreen();
+    }
 }
 
 void iGame::FocusCastle(iCastle& castle)
 {
     if (m_mapScreen && !IsHidden(castle.GetPos())) {
         m_mapScreen->MapView().CenterOnCell(castle.GetPos());
+    }
+    ShowOnCastleScreen(castle);
+}
+
+void iGame::OpenCastle(iCastle& castle)
+{
+    SwitchView(GV_CASTLE);
+    ShowOnCastleScreen(castle);
+}
+
+void iGame::ShowOnCastleScreen(iCastle& castle)
+{
+    if (m_currentView != GV_CASTLE) {
+        return;
+    }
+    if (auto* screen = dynamic_cast<iCastleView*>(GetView(GV_CASTLE)); screen && screen->GetCastle() != &castle) {
+        screen->SetCastle(&castle);
     }
 }
 
@@ -400,6 +425,16 @@ void iGame::ShowCapturedArtifacts(iHero& hero, const iDynArray<uint16_t>& artifa
     if (m_viewMgr && !artifacts.IsEmpty()) {
         iCapturedArtsDlg(m_viewMgr, m_data.GetArtifacts(), hero, artifacts).DoModal();
     }
+}
+
+bool iGame::Recruit(iArmyStack& offer, iArmy& army, int32_t playerId)
+{
+    iPlayer* player = m_world.FindPlayer(playerId);
+    if (!m_viewMgr || !player) {
+        return iGameSink::Recruit(offer, army, playerId);
+    }
+    iRecruitDlg dialog(m_viewMgr, &offer, &army, *player);
+    return dialog.DoModal() == DRC_OK;
 }
 
 iCastle* iGame::ChooseCastle(iPlayer& player, int32_t titleText, int32_t confirmText)

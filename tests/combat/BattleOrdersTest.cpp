@@ -121,6 +121,21 @@ TEST_F(BattleOrders, AWalkerStepsToItsStandCellAndChargesFromWhereItSetOff)
     EXPECT_GT(expected, CalcDamage(Attacker(0), Defender(0), gCreatureDesc[CAVALRY].maxDamage, false, 1, 1));
 }
 
+TEST_F(BattleOrders, AWalkerThatCannotGetToItsStandCellStrikesNobody)
+{
+    attacker.army = ArmyOf({{PIKEMAN, 10}});
+    defender.army = ArmyOf({{PIKEMAN, 10}});
+    SetUpBattle();
+    for (const iPoint cell : {iPoint{0, 4}, iPoint{1, 5}, iPoint{0, 6}})
+        Battle().Field()[CellIndex(cell)] = CK_BLOCKED;
+    Put(Attacker(0), {0, 5}, BF_RIGHT);
+    SetSpeed(Attacker(0), 20);
+    Begin();
+    Battle().Attack(Defender(0).Pos(), 10);
+    EXPECT_EQ(Queued(), "");
+    EXPECT_EQ(Defender(0).Losses(), 0);
+}
+
 TEST_F(BattleOrders, ASecondBlowIsDroppedWhenTheRetaliationKillsTheAttacker)
 {
     attacker.army = ArmyOf({{PALADIN, 1}});

@@ -67,8 +67,9 @@ TEST_F(CombatAI, DamageIsWorthMoreAgainstShootersAndFlyersAndLittleAgainstTheDea
         int32_t value;
         int32_t worth;
     } const cases[] = {
-        {&peasants, 100, 100}, {&archers, 100, 150}, {&spent, 100, 100},      {&sprites, 100, 125},
-        {&blinded, 100, 25},   {&dead, 100, 37},     {&peasants, -100, -100}, {&blinded, -100, -25},
+        {&peasants, 100, 100},   {&archers, 100, 150},  {&spent, 100, 100},
+        {&sprites, 100, 125},    {&blinded, 100, 25},   {&dead, 100, 37},
+        {&peasants, -100, -100}, {&blinded, -100, -25}, {&archers, -5, -8},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ThreatValue(*c.group, c.value), c.worth) << c.group->Type() << " " << c.value;

@@ -71,9 +71,29 @@ TEST_F(AppLoop, ElapsedTimeAcrossATickWrap)
     EXPECT_EQ(views.timers, (std::vector<uint32_t>{0, 31}));
 }
 
+TEST_F(AppLoop, TheFirstPassComposesAtOnce)
+{
+    ASSERT_TRUE(app.Cycle()); // elapsed 0: no frame period has passed, but nothing is on the screen yet
+    EXPECT_EQ(views.composes, 1);
+    EXPECT_EQ(Screen().FrameCount(), 1u);
+    ASSERT_TRUE(Pass(10));
+    EXPECT_EQ(views.composes, 1); // from then on the period counts
+}
+
+TEST_F(AppLoop, TheFirstFrameWaitsForTheEndOfASuspension)
+{
+    Post(WindowMessageType::FocusLost);
+    ASSERT_TRUE(app.Cycle());
+    ASSERT_TRUE(Pass(5));
+    EXPECT_EQ(views.composes, 0);
+    Post(WindowMessageType::FocusGained);
+    ASSERT_TRUE(Pass(5));
+    EXPECT_EQ(views.composes, 1);
+}
+
 TEST_F(AppLoop, ComposesOnEveryFourthTenMillisecondPass)
 {
-    ASSERT_TRUE(app.Cycle()); // elapsed 0
+    ASSERT_TRUE(app.Cycle()); // elapsed 0; the first frame
     std::vector<int> composedOn;
     for (int pass = 1; pass <= 12; ++pass) {
         const int before = views.composes;
@@ -84,7 +104,7 @@ TEST_F(AppLoop, ComposesOnEveryFourthTenMillisecondPass)
     }
     // 10 + 10 + 10 = 30 is not more than the 30 ms period; the fourth pass makes 40.
     EXPECT_EQ(composedOn, (std::vector<int>{4, 8, 12}));
-    EXPECT_EQ(Screen().FrameCount(), 3u);
+    EXPECT_EQ(Screen().FrameCount(), 1u + 3u);
     EXPECT_EQ(sink.processed.size(), 13u); // Process runs on every pass
     EXPECT_EQ(sink.processed.back(), 655);
 }
@@ -96,13 +116,15 @@ TEST_F(AppLoop, FlipsOnlyWhenTheCompositionRepaintedSomething)
     for (int pass = 0; pass < 8; ++pass) {
         ASSERT_TRUE(Pass(10));
     }
-    EXPECT_EQ(views.composes, 2);
+    EXPECT_EQ(views.composes, 1 + 2); // the first pass, then the fourth and eighth
     EXPECT_EQ(Screen().FrameCount(), 0u);
 }
 
 TEST_F(AppLoop, SuspendedPassesNeitherProcessNorComposeButStillRouteInput)
 {
-    ASSERT_TRUE(app.Cycle());
+    ASSERT_TRUE(app.Cycle()); // the first frame
+    views.composes = 0;
+    const uint32_t frames = Screen().FrameCount();
     Post(WindowMessageType::FocusLost);
     Post(WindowMessageType::FocusLost);
     WindowMessage tap;
@@ -125,7 +147,7 @@ TEST_F(AppLoop, SuspendedPassesNeitherProcessNorComposeButStillRouteInput)
 
     Post(WindowMessageType::Paint); // answered without painting while suspended
     ASSERT_TRUE(Pass(10));
-    EXPECT_EQ(Screen().FrameCount(), 0u);
+    EXPECT_EQ(Screen().FrameCount(), frames);
 
     Post(WindowMessageType::FocusGained);
     ASSERT_TRUE(Pass(50));
@@ -138,9 +160,10 @@ TEST_F(AppLoop, SuspendedPassesNeitherProcessNorComposeButStillRouteInput)
 
 TEST_F(AppLoop, PaintShowsTheBackBufferAgain)
 {
+    ASSERT_TRUE(app.Cycle()); // the first frame
     Post(WindowMessageType::Paint);
-    ASSERT_TRUE(app.Cycle());
-    EXPECT_EQ(Screen().FrameCount(), 1u);
+    ASSERT_TRUE(Pass(2)); // too early for a frame of its own
+    EXPECT_EQ(Screen().FrameCount(), 2u);
 }
 
 TEST_F(AppLoop, ExitEndsRunAfterTheCurrentPass)

@@ -75,6 +75,31 @@ TEST(DrawPrimitives, RectanglesClipAtEveryEdge)
     }
 }
 
+// Long fills go through 32-bit stores: every start alignment and length covers exactly its pixels, in a row
+// of its own and as rows as wide as the surface.
+TEST(DrawPrimitives, FillsCoverExactlyTheirPixelsAtEveryAlignment)
+{
+    for (int32_t x = 0; x < 4; ++x) {
+        for (int32_t w = 0; w <= 44; ++w) {
+            iDib dib = MakeDib(48, 3, kWhite);
+            dib.FillRect({x, 1, w, 1}, 0x1234);
+            for (int32_t y = 0; y < 3; ++y) {
+                for (int32_t i = 0; i < 48; ++i) {
+                    const bool inside = y == 1 && i >= x && i < x + w;
+                    ASSERT_EQ(PixelAt(dib, i, y), inside ? 0x1234 : kWhite) << x << "+" << w << " at " << i << "," << y;
+                }
+            }
+        }
+    }
+    for (int32_t width : {1, 7, 9, 33}) {
+        iDib dib = MakeDib(width, 4, kWhite);
+        dib.FillRect({0, 1, width, 2}, 0x1234);
+        EXPECT_EQ(CountPixels(dib, 0x1234), 2 * width) << width;
+        EXPECT_EQ(PixelAt(dib, width - 1, 0), kWhite);
+        EXPECT_EQ(PixelAt(dib, 0, 3), kWhite);
+    }
+}
+
 TEST(DrawPrimitives, LinesAndTheirEnds)
 {
     struct Case

@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +132,75 @@ TEST_F(iFontDraw, GlyphsClipAtTheSurfaceEdges)
         m_font.DrawChar(0x044F, m_surface, at, cInk, cShadow, 255);
     }
     SUCCEED(); // the sanitizers watch for writes outside the surface
+}
+
+// A glyph is its sheet cell drawn through the palette {transparent, colour, shadow, shadow, black...} by the
+// keyed palette blit, wherever it lands; the font file is read here apart from the loader.
+void ExpectGlyphsDrawnAsSheetCells(const std::vector<uint8_t>& file, const char* what)
+{
+    iFont font;
+    ASSERT_TRUE(font.Load(file.data(), file.size())) << what;
+    const uint32_t count = file[4] | file[5] << 8 | file[6] << 16 | static_cast<uint32_t>(file[7]) << 24;
+    const int32_t height = file[8] + 2, baseline = file[9];
+    std::vector<int32_t> cellX;
+    int32_t sheetWidth = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        cellX.push_back(sheetWidth);
+        sheetWidth += file[10 + i] + 2;
+    }
+    iDib8 sheet({sheetWidth, height});
+    std::memcpy(sheet.GetPtr(), file.data() + 10 + count, static_cast<size_t>(sheetWidth) * height);
+
+    struct Pen
+    {
+        uint16_t colour, shadow;
+        uint8_t alpha;
+    };
+    const Pen pens[] = {
+        {cInk, cShadow, 255}, {cInk, kPaletteKey, 255}, {kPaletteKey, cShadow, 90}, {0xF800, 0x0000, 200}};
+    iDib background({24, 16}, iPixelFormat::RGB565);
+    for (uint32_t i = 0; i < background.GetPixelCount(); ++i) {
+        background.GetPtr()[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+    }
+    iDib got = background, want = background;
+    for (uint32_t glyph = 1; glyph < cFontGlyphCount; glyph += 7) {
+        const char16_t c = FontGlyphChar(glyph);
+        const iRect cell{cellX[glyph], 0, file[10 + glyph] + 2, height};
+        for (const Pen& pen : pens) {
+            iPalette palette{};
+            palette[1] = pen.colour;
+            palette[2] = palette[3] = pen.shadow;
+            for (int32_t y = -height - 1; y <= 17; y += 4) {
+                for (int32_t x = -cell.w - 1; x <= 25; ++x) {
+                    std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), got.GetPtr());
+                    std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), want.GetPtr());
+                    font.DrawChar(c, got, {x, y + baseline}, pen.colour, pen.shadow, pen.alpha);
+                    sheet.BlitToKeyed(want, cell, {x, y}, palette, pen.alpha);
+                    ASSERT_TRUE(std::equal(got.GetPtr(), got.GetPtr() + got.GetPixelCount(), want.GetPtr()))
+                        << what << " glyph " << glyph << " at " << x << "," << y << " alpha " << int(pen.alpha);
+                }
+            }
+        }
+    }
+}
+
+TEST(iFontGlyphs, DrawAsTheirSheetCellsThroughThePaletteAtEveryPlace)
+{
+    for (const char* name : {"sml.fnt", "std.fnt", "big.fnt"}) {
+        std::ifstream in(std::string(TARNWICK_BUILT_DATA) + "/" + name, std::ios::binary);
+        const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ExpectGlyphsDrawnAsSheetCells(file, name);
+    }
+    // Cells wider than sixteen columns and sheet values above 3 are legal too.
+    FontTestImage odd;
+    for (size_t i = 0; i < odd.widths.size(); i += 3) {
+        odd.widths[i] = static_cast<uint8_t>(15 + i % 7);
+    }
+    std::vector<uint8_t> bytes = odd.Bytes();
+    for (size_t i = bytes.size() - 1; i > bytes.size() - 4000; i -= 37) {
+        bytes[i] = static_cast<uint8_t>(i % 5);
+    }
+    ExpectGlyphsDrawnAsSheetCells(bytes, "odd test font");
 }
 
 // Every glyph of the built fonts but the space has ink, and ink never falls in a cell's border.

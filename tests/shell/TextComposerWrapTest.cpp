@@ -6,13 +6,21 @@
 
 namespace {
 
+// A line of the wrapped text and the style its start was reached with.
+struct ReferenceLine
+{
+    std::u16string text;
+    iTextStyle style;
+};
+
 // The wrapping rule measured the slow way: the line so far is measured again from its start for every
 // character. Codes apply from their place on, so a line is measured with the style its start was reached with.
-int32_t ReferenceLineCount(const iTextComposer& composer, const std::u16string& text, int32_t width, iTextStyle style)
+std::vector<ReferenceLine> ReferenceLines(const iTextComposer& composer, const std::u16string& text, int32_t width,
+                                          iTextStyle style)
 {
     const char16_t* const begin = text.data();
     const char16_t* const end = begin + text.size();
-    int32_t lines = 0;
+    std::vector<ReferenceLine> lines;
     const char16_t* lineStart = begin;
     iTextStyle lineStyle = style;
     const char16_t* space = nullptr;
@@ -23,15 +31,16 @@ int32_t ReferenceLineCount(const iTextComposer& composer, const std::u16string& 
         if (!iTextComposer::ParseMarkup(cursor, end, sprite, style)) {
             continue;
         }
-        auto restart = [&](const char16_t* at) {
-            ++lines;
+        auto restart = [&](const char16_t* lineEnd, const char16_t* at) {
+            lines.push_back({std::u16string(lineStart, lineEnd), lineStyle});
             lineStart = at;
             lineStyle = style;
             space = nullptr;
             hasChar = false;
         };
         if (*cursor == u'\n') {
-            restart(++cursor);
+            restart(cursor, cursor + 1);
+            ++cursor;
             continue;
         }
         if (*cursor == u' ' && hasChar) {
@@ -40,17 +49,22 @@ int32_t ReferenceLineCount(const iTextComposer& composer, const std::u16string& 
         }
         const int32_t w = composer.MeasureLine(U16(std::u16string(lineStart, cursor + 1)), lineStyle).w;
         if (w > width && hasChar) {
+            const char16_t* lineEnd = cursor;
             if (space) {
+                lineEnd = space;
                 cursor = space + 1;
                 style = spaceStyle;
             }
-            restart(cursor);
+            restart(lineEnd, cursor);
             continue;
         }
         hasChar = true;
         ++cursor;
     }
-    return lines + (lineStart < end);
+    if (lineStart < end) {
+        lines.push_back({std::u16string(lineStart, end), lineStyle});
+    }
+    return lines;
 }
 
 class TextWrap : public TextComposerTest
@@ -134,7 +148,7 @@ TEST_F(TextWrap, LinesBelowTheBoxAreDrawnToo)
     EXPECT_TRUE(inkBelow);
 }
 
-TEST_F(TextWrap, MatchesTheLineByLineRemeasuringRule)
+TEST_F(TextWrap, MatchesTheLineByLineRemeasuringRuleInCountAndPixels)
 {
     std::mt19937 random(5);
     const std::u16string pieces[] = {u"a",      u"Wm",           u" ", u" ", u"word", u"\n", u"#S0", u"#S2", u"#F00F",
@@ -147,9 +161,22 @@ TEST_F(TextWrap, MatchesTheLineByLineRemeasuringRule)
         }
         const int32_t width = static_cast<int32_t>(random() % 80) - 5;
         const iTextStyle style = Style(static_cast<int32_t>(random() % 3));
-        const int32_t expected = text.empty() ? 0 : ReferenceLineCount(m_composer, text, width, style);
+        const std::vector<ReferenceLine> lines = ReferenceLines(m_composer, text, width, style);
+        const int32_t expected = text.empty() ? 0 : static_cast<int32_t>(lines.size());
         EXPECT_EQ(m_composer.MeasureWrapped(U16(text), width, style).h, 11 * expected)
             << std::string(text.begin(), text.end()) << " width " << width;
+        // Drawn, each line is the reference line measured and centred in its own row.
+        iDib wrapped({120, 200}, iPixelFormat::RGB565), byLine({120, 200}, iPixelFormat::RGB565);
+        const iRect box{20, 2, width, 11};
+        m_composer.DrawWrapped(style, wrapped, U16(text), box);
+        int32_t top = box.y;
+        for (const ReferenceLine& line : lines) {
+            if (!line.text.empty()) {
+                m_composer.DrawText(line.style, byLine, {}, U16(line.text), {box.x, top, box.w, 11}, 0);
+            }
+            top += 11;
+        }
+        EXPECT_TRUE(SamePixels(wrapped, byLine)) << std::string(text.begin(), text.end()) << " width " << width;
     }
 }
 

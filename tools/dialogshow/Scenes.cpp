@@ -40,6 +40,9 @@
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
 #include "shell/iTextMgr.h"
+#include "tools/dialogshow/CastleScenes.h"
+#include "tools/dialogshow/HeroScenes.h"
+#include "tools/dialogshow/SceneTable.h"
 #include "tools/dialogshow/Stage.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
@@ -411,9 +414,7 @@ void CastleChoice(iViewMgr& mgr, Stage& stage, Cast& cast)
     dialog.DoModal();
 }
 
-using SceneFunction = void (*)(iViewMgr&, Stage&, Cast&);
-
-constexpr std::pair<const char*, SceneFunction> cScenes[] = {
+constexpr iScene<Cast> cScenes[] = {
     {"controls", Controls},
     {"army-bar", ArmyBar},
     {"artifact-widgets", ArtifactWidgets},
@@ -439,23 +440,13 @@ constexpr std::pair<const char*, SceneFunction> cScenes[] = {
 
 std::vector<std::string> SceneNames()
 {
-    std::vector<std::string> names;
-    for (const auto& [name, function] : cScenes) {
-        names.emplace_back(name);
-    }
-    return names;
+    return SceneNamesOf(cScenes);
 }
 
 bool RunScene(const std::string& name, iViewMgr& mgr, Stage& stage, iGameData& data)
 {
-    for (const auto& [sceneName, function] : cScenes) {
-        if (name == sceneName) {
-            Cast cast(data);
-            function(mgr, stage, cast);
-            return true;
-        }
-    }
-    return false;
+    return RunSceneOf(cScenes, name, mgr, stage, data) || RunCastleScene(name, mgr, stage, data) ||
+           RunHeroScene(name, mgr, stage, data);
 }
 
 } // namespace show

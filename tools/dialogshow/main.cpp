@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// dlgshow: opens the game's window on a map backdrop and shows one scene (a dialog or a panel of controls) in a
-// typical state, with the pen events that bring it there; it ends when the window closes. With --ready it
-// creates that file once the picture has settled, for the capture script.
+// dlgshow: opens the game's window and shows one scene (a dialog or a panel of controls over a map backdrop, or
+// a screen) in a typical state, with the pen events that bring it there; it ends when the window closes. With
+// --ready it creates that file once the picture has settled, for the capture scripts. --list names the dialog
+// scenes, --list-screens the castle screen's scenes, --list-heroes the scenes of the hero screens and dialogs.
 #include "kdmlib/iAppFlags.h"
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iGXApp.h"
@@ -10,6 +11,8 @@
 #include "shell/iSpriteMgr.h"
 #include "shell/iTextComposer.h"
 #include "tools/dialogshow/Backdrop.h"
+#include "tools/dialogshow/CastleScenes.h"
+#include "tools/dialogshow/HeroScenes.h"
 #include "tools/dialogshow/Scenes.h"
 #include "tools/dialogshow/Stage.h"
 #include "world/iGameData.h"
@@ -17,12 +20,15 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: dlgshow <scene> [--data <Data folder>/] [--ready <file>]\n       dlgshow --list\n");
+    std::fprintf(stderr, "usage: dlgshow <scene> [--data <Data folder>/] [--ready <file>]\n"
+                         "       dlgshow --list | --list-screens | --list-heroes\n");
     return 2;
 }
 
@@ -30,11 +36,16 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-        for (const std::string& name : show::SceneNames()) {
-            std::printf("%s\n", name.c_str());
+    const std::pair<const char*, std::vector<std::string> (*)()> lists[] = {{"--list", show::SceneNames},
+                                                                            {"--list-screens", show::CastleSceneNames},
+                                                                            {"--list-heroes", show::HeroSceneNames}};
+    for (const auto& [flag, names] : lists) {
+        if (argc == 2 && std::strcmp(argv[1], flag) == 0) {
+            for (const std::string& name : names()) {
+                std::printf("%s\n", name.c_str());
+            }
+            return 0;
         }
-        return 0;
     }
     if (argc < 2) {
         return Usage();

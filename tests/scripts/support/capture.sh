@@ -36,3 +36,53 @@ capture_run() {
         wait "$program"
     ' capture "$ready" "$work" "${@:2}" || { echo "$2 did not end cleanly"; cat "$work/stderr.txt"; return 1; }
 }
+
+# capture_scenes <tool> <out folder> <scene>...
+# Shows each scene of the dialog tool in one virtual X display, one after another (the tool writes a ready file
+# once its picture has settled), and keeps a picture of each window in <out folder>/<scene>.png. Fails when a
+# scene does not show, does not end cleanly on the window's close, or shows a picture with hardly any colours.
+capture_scenes() {
+    local tool=$1 out=$2
+    shift 2
+    [ "$#" -gt 0 ]
+    # The window (960 x 720) opens centred on the 1280 x 1024 screen, as in capture_run.
+    xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER bash -c '
+        set -u
+        tool=$1 out=$2 work=$3
+        shift 3
+        for scene in "$@"; do
+            rm -f "$work/ready"
+            "$tool" "$scene" --ready "$work/ready" 2>"$work/stderr.txt" &
+            program=$!
+            for _ in $(seq 200); do
+                [ -e "$work/ready" ] && break
+                kill -0 "$program" 2>/dev/null || break
+                sleep 0.05
+            done
+            if [ ! -e "$work/ready" ]; then
+                echo "$scene did not show"
+                cat "$work/stderr.txt"
+                kill -TERM "$program" 2>/dev/null || true
+                exit 1
+            fi
+            import -window root "$work/screen.png"
+            convert "$work/screen.png" -crop 960x720+160+152 +repage "$out/$scene.png"
+            kill -TERM "$program"
+            if ! wait "$program"; then
+                echo "$scene did not end cleanly"
+                cat "$work/stderr.txt"
+                exit 1
+            fi
+        done
+    ' capture "$tool" "$out" "$work" "$@"
+
+    local scene colours
+    for scene in "$@"; do
+        colours=$(identify -format "%k" "$out/$scene.png")
+        if [ "$colours" -lt 200 ]; then
+            echo "$scene.png shows only $colours colours"
+            return 1
+        fi
+    done
+    echo "captured $# pictures in $out"
+}

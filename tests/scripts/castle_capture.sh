@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shows the castle screen's scenes of the dialog tool (every page of one castle, the construction page of every
+# nation, the recruit dialog) and keeps a picture of each in <build>/capture/<scene>.png, as castle-recruit.png
+# or castle-construct-necropolis.png, for a reviewer to look at; then starts a game and opens the castle screen
+# from the adventure map's castle bar, kept as castle-from-map.png.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
+
+tools=${TARNWICK_TOOLS:?TARNWICK_TOOLS must point at the build tools folder}
+bin=${TARNWICK_BIN:?TARNWICK_BIN must point at the build bin folder}
+out=$(cd "$tools/.." && pwd)/capture
+mkdir -p "$out"
+capture_prepare
+mapfile -t scenes < <("$tools/dlgshow" --list-screens)
+capture_scenes "$tools/dlgshow" "$out" "${scenes[@]}"
+
+# Game pixels: the menu's New Game, the scenario list's second row and Ok, the setup's Ok, the castle bar's
+# castle screen button.
+xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER "$bin/gdemo" --out "$work" wait=800 tap=160,107 \
+    wait=600 tap=100,86 wait=400 tap=105,201 wait=600 tap=105,193 wait=1500 tap=210,230 wait=600 \
+    shot=castle-from-map wait=50 close 2>"$work/stderr.txt" || { echo "gdemo failed"; cat "$work/stderr.txt"; exit 1; }
+[ -s "$work/castle-from-map.bmp" ] || { echo "no picture of the castle screen opened from the map"; exit 1; }
+convert "$work/castle-from-map.bmp" -filter point -resize 300% "$out/castle-from-map.png"
+colours=$(identify -format "%k" "$out/castle-from-map.png")
+[ "$colours" -ge 200 ] || { echo "castle-from-map.png shows only $colours colours"; exit 1; }
+# The castle screen's title bar is black between its previous button and its name strip (game column 32).
+gap=$(convert "$out/castle-from-map.png" -crop 3x54+96+51 -format "%[fx:maxima.r+maxima.g+maxima.b]" info:)
+[ "$gap" = 0 ] || { echo "castle-from-map.png does not show the castle screen"; exit 1; }
