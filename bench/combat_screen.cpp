@@ -2,8 +2,9 @@
 // One full frame of the combat screen during a siege with 14 groups on the human's turn: the background, the
 // turn strip, the grid with the acting group's reach, the target highlights, the castle's pieces and the groups
 // in depth order with their count boxes, a cell text, the status line and the tool bar. Target: under 0.3 ms.
+#include "GameMedia.h"
 #include "combat/iBattle.h"
-#include "dialogs/iGameHost.h"
+#include "dialogs/iWorldHost.h"
 #include "kdmlib/iAppFlags.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
@@ -12,8 +13,6 @@
 #include "screens/iCombatView.h"
 #include "screens/iInteractiveBattle.h"
 #include "shell/iSettings.h"
-#include "shell/iSpriteMgr.h"
-#include "shell/iTextComposer.h"
 #include "world/iBattleInfo.h"
 #include "world/iCastle.h"
 #include "world/iCastleTemplate.h"
@@ -28,23 +27,12 @@
 
 namespace {
 
-iGameData* LoadGame()
-{
-    static iGameData data;
-    static const bool loaded =
-        gTextComposer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")) &&
-        gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read) &&
-        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
-    return loaded ? &data : nullptr;
-}
-
 // Shows the combat view on the view manager, as the game object does.
-class BenchHost final : public iGameHost
+class BenchHost final : public iWorldHost
 {
 public:
-    BenchHost(iViewMgr& mgr, iGameWorld& world) : m_mgr(mgr), m_world(world) {}
+    BenchHost(iViewMgr& mgr, iGameWorld& world) : iWorldHost(world), m_mgr(mgr) {}
     ~BenchHost() override { delete m_screen; }
-    iGameWorld& World() override { return m_world; }
     void SwitchView(int32_t view) override
     {
         if (view == GV_COMBAT && !m_screen) {
@@ -52,18 +40,12 @@ public:
             m_mgr.SetMainView(m_screen);
         }
     }
-    void ReturnFromView(int32_t) override {}
     int32_t GetCurrentView() const override { return m_screen ? GV_COMBAT : GV_ADVENTURE; }
-    bool StartGame(const iMapInfo&, bool) override { return false; }
-    void EndGame(bool) override {}
-    void RequestMainMenu() override {}
-    void RequestQuit() override {}
 
     iCombatView* Screen() const { return m_screen; }
 
 private:
     iViewMgr& m_mgr;
-    iGameWorld& m_world;
     iCombatView* m_screen = nullptr;
 };
 
@@ -110,7 +92,6 @@ void BM_CombatScreenSiegeFrame(benchmark::State& state)
         // One-cell creatures: the flyers' and walkers' reach differ, and every group stands apart.
         hero->Army() = SevenStacks({1, 2, 3, 16, 20, 26, 27});
         BenchHost host(mgr, world);
-        SetGameHost(&host);
         {
             iInteractiveBattle battle(mgr);
             battle.Start(iBattleInfo(world, *hero, *castle));
@@ -136,7 +117,6 @@ void BM_CombatScreenSiegeFrame(benchmark::State& state)
             mgr.SetMainView(nullptr);
             sides.DeleteSides();
         }
-        SetGameHost(nullptr);
         world.Clear();
         data->ReleaseHeroPool();
     }

@@ -7,6 +7,7 @@
 #include "combat/iBattleController.h"
 #include "combat/iBattleSpell.h"
 #include "dialogs/TextStyles.h"
+#include "dialogs/iCastSpellDlg.h"
 #include "dialogs/iCastleChoiceDlg.h"
 #include "dialogs/iCombatHeroDlg.h"
 #include "dialogs/iCombatLogDlg.h"
@@ -213,7 +214,7 @@ void iCombatView::OpenSpellBook()
         ShowMessage(TXT_NO_MAGIC, wearer, OwnerColour(*hero));
         return;
     }
-    const int32_t chosen = ChooseBattleSpell(m_viewMgr, *hero);
+    const int32_t chosen = ChooseSpellToCast(m_viewMgr, *hero, CSM_BATTLE);
     const iBattleSpell* spell = chosen >= 0 ? BattleSpell(static_cast<uint16_t>(chosen)) : nullptr;
     if (!spell) {
         return;

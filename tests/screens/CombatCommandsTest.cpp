@@ -4,6 +4,7 @@
 #include "screens/CombatScreenFixture.h"
 
 #include "dialogs/iBattleResultDlg.h"
+#include "dialogs/iCastSpellDlg.h"
 #include "dialogs/iCastleChoiceDlg.h"
 #include "dialogs/iCombatHeroDlg.h"
 #include "dialogs/iCombatLogDlg.h"
@@ -246,6 +247,23 @@ TEST_F(CombatCommands, AOneGroupSpellIsAimedAtItsTargetsOnly)
     // Once a round: the book is closed now.
     EXPECT_FALSE(Screen().GetToolbar()->GetState() & iCombatToolbar::TS_SPELLS);
     EXPECT_FALSE(ToolbarEnabled(iCombatToolbar::CMD_SPELLS));
+}
+
+TEST_F(CombatCommands, TheSpellBookOpensTheTargetBarOfTheChosenSpell)
+{
+    Begin();
+    int32_t selected = -1;
+    Script({Check([&] { selected = static_cast<iCastSpellDlg*>(mgr.TopModal())->GetSpell(); }),
+            TapOn(iCastSpellDlg::cCast)});
+    TapToolbar(iCombatToolbar::CMD_SPELLS);
+    ASSERT_NE(Screen().GetSpellTargetBar(), nullptr);
+    EXPECT_EQ(Screen().GetSpellTargetBar()->Spell(), selected);
+    // Cancelled in the book, nothing is aimed.
+    TapCell({6, 6});
+    Script({TapOn(DRC_CANCEL)});
+    TapToolbar(iCombatToolbar::CMD_SPELLS);
+    EXPECT_EQ(Screen().GetSpellTargetBar(), nullptr);
+    EXPECT_FALSE(Screen().IsAnimating());
 }
 
 TEST_F(CombatCommands, AnAreaSpellIsCastAtTheCellOfTheRelease)

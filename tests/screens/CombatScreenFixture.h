@@ -8,7 +8,7 @@
 #include "combat/iBattleGroup.h"
 #include "combat/iCastleFort.h"
 #include "dialogs/DialogFixture.h"
-#include "dialogs/iGameHost.h"
+#include "dialogs/iWorldHost.h"
 #include "screens/CombatLayout.h"
 #include "screens/iCombatToolbar.h"
 #include "screens/iCombatView.h"
@@ -50,13 +50,12 @@ inline constexpr int32_t cTenthOfASecond = 6554; // 16.16
 
 // Shows the combat view as the game object does: a switch to view 2 makes it, the return retires it, and a
 // retired view goes later, never inside its own code.
-class CombatHost final : public iGameHost
+class CombatHost final : public iWorldHost
 {
 public:
-    CombatHost(iViewMgr& mgr, iGameWorld& world) : m_mgr(mgr), m_world(world) {}
+    CombatHost(iViewMgr& mgr, iGameWorld& world) : iWorldHost(world), m_mgr(mgr) {}
     ~CombatHost() override { DeleteRetired(); }
 
-    iGameWorld& World() override { return m_world; }
     void SwitchView(int32_t view) override
     {
         switches.push_back(view);
@@ -78,10 +77,6 @@ public:
         }
     }
     int32_t GetCurrentView() const override { return current; }
-    bool StartGame(const iMapInfo&, bool) override { return false; }
-    void EndGame(bool) override {}
-    void RequestMainMenu() override {}
-    void RequestQuit() override {}
 
     void DeleteRetired()
     {
@@ -99,7 +94,6 @@ public:
 
 private:
     iViewMgr& m_mgr;
-    iGameWorld& m_world;
 };
 
 // What the world asks of the game during and after a battle.
@@ -138,7 +132,6 @@ protected:
         uint32_t seed = 7;
         BuiltGameData().PrepareGame(seed);
         world.Random() = 4242;
-        SetGameHost(&host);
         gSettings.Set(iSettings::CombatSpeed, 2);
         gSettings.Set(iSettings::ShowCombatGrid, 1);
         gSettings.Set(iSettings::QuickCombat, 0);
@@ -149,7 +142,6 @@ protected:
     void TearDown() override
     {
         Abandon();
-        SetGameHost(nullptr);
         world.Clear();
         BuiltGameData().ReleaseHeroPool();
         DialogTest::TearDown();
