@@ -21,6 +21,9 @@ attacker_portrait=tap=16,229
 info_mode=tap=101,229
 auto_combat=tap=214,229
 combat_log=tap=245,229
+spell_book=tap=190,229
+magic_arrow=tap=60,136 # the book's sixth row
+cast=tap=128,209
 hero_close=tap=217,158
 log_ok=tap=160,201
 result_ok=tap=160,200
@@ -34,20 +37,22 @@ fight() {
 
 # A shot is taken after the frame that follows it, so a step after a shot waits for that frame.
 # The open field: the hero's dialog; the phoenix flies forward, the cavalry aims at the bone dragon from its right
-# and strikes; on the next turn of the player the zombies' popup and the log, then automatic combat.
+# and strikes; on the next turn of the player the zombies' popup, the log and a magic arrow aimed at the zombies,
+# then automatic combat.
 fight battle=field wait=1000 $attacker_portrait wait=500 shot=combat-hero wait=100 $hero_close wait=300 \
     tapcell=6,5 wait=3500 downcell=2,10 wait=100 move=98,206 wait=150 shot=combat-attack-cursor wait=50 \
     up=98,206 wait=2900 shot=combat-field wait=100 wait=10000 $info_mode wait=200 downcell=12,2 wait=300 \
     shot=combat-popup wait=50 up=260,70 wait=200 $combat_log wait=500 shot=combat-log wait=100 $log_ok wait=300 \
-    $auto_combat wait=6000 shot=combat-auto wait=100
+    $spell_book wait=600 $magic_arrow wait=600 $cast wait=300 downcell=12,2 wait=300 shot=combat-spell-target \
+    wait=50 upcell=12,2 wait=4000 $auto_combat wait=6000 shot=combat-auto wait=100
 # The siege: the catapult has fired at the walls before the first group acts.
 fight battle=siege wait=4000 shot=combat-siege wait=100
 # A rout: the result and the artifacts taken from the beaten hero.
 fight battle=rout wait=1000 $auto_combat wait=8000 shot=combat-result wait=100 $result_ok wait=500 \
     shot=combat-captured wait=100
 
-for name in combat-hero combat-attack-cursor combat-field combat-popup combat-auto combat-log combat-siege \
-    combat-result combat-captured; do
+for name in combat-hero combat-attack-cursor combat-field combat-popup combat-log combat-spell-target combat-auto \
+    combat-siege combat-result combat-captured; do
     if [ ! -s "$work/$name.bmp" ]; then
         echo "no picture of $name"
         exit 1
@@ -59,4 +64,4 @@ for name in combat-hero combat-attack-cursor combat-field combat-popup combat-au
         exit 1
     fi
 done
-echo "captured $out: the field, a strike's aim, the popup, automatic combat, the hero and log dialogs, a siege, the result and the captured artifacts"
+echo "captured $out: the field, a strike's aim, the popup, a spell's aim, automatic combat, the hero and log dialogs, a siege, the result and the captured artifacts"
