@@ -308,7 +308,7 @@ void iGame::Process(int32_t elapsed)
     const bool betweenDialogs = m_viewMgr && !m_viewMgr->HasModal();
     if (betweenDialogs) {
         DeleteRetired();
-        DeleteEndedBattle();
+        DeleteEndedBattles();
     }
     if (m_mainMenuRequest && betweenDialogs) {
         m_mainMenuRequest = 0;

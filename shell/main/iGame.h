@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class iAdvScreen;
 class iInteractiveBattle;
@@ -146,8 +147,8 @@ private:
     // Shows which file failed to load and why.
     void ReportLoadError(const iString& path, MapError error);
     void ResumeLastGame();
-    // An interactive battle that has ended goes once no code of it runs any more.
-    void DeleteEndedBattle();
+    // Interactive battles that have ended go once no code of theirs runs any more.
+    void DeleteEndedBattles();
     // The game ends under a running battle: the battle goes without touching the world.
     void AbandonBattle();
 
@@ -167,4 +168,5 @@ private:
     int32_t m_currentView = GV_NONE;
     iDynArray<iView*> m_retired; // off the screen, deleted by the next pass without a dialog
     std::unique_ptr<iInteractiveBattle> m_battle;
+    std::vector<std::unique_ptr<iInteractiveBattle>> m_endedBattles; // deleted by the next pass without a dialog
 };

@@ -322,6 +322,10 @@ void iGame::StartBattle(iBattleInfo& info)
         }
     }
     const bool watched = human(attacker) || human(defender);
+    if (m_battle && m_battle->HasEnded()) {
+        // The battle before ended in this pass (the world went on at once): it goes with the next pass.
+        m_endedBattles.push_back(std::move(m_battle));
+    }
     if (watched && !gSettings.Get(iSettings::QuickCombat) && m_viewMgr && !m_battle) {
         // Fought on the combat screen: the controller takes the sides, which its end deletes, and the screen's
         // timer drives it from here. The game deletes it once it has ended (Process).
@@ -342,8 +346,9 @@ void iGame::StartBattle(iBattleInfo& info)
     FightAutoBattle(info, std::move(resultDialog));
 }
 
-void iGame::DeleteEndedBattle()
+void iGame::DeleteEndedBattles()
 {
+    m_endedBattles.clear();
     if (m_battle && m_battle->HasEnded()) {
         m_battle.reset();
     }
@@ -351,6 +356,7 @@ void iGame::DeleteEndedBattle()
 
 void iGame::AbandonBattle()
 {
+    m_endedBattles.clear();
     if (!m_battle) {
         return;
     }
