@@ -70,8 +70,6 @@ public:
     bool BeginTurn();
     // An action animation starts: everything on the tool bar is disabled until the queue has played.
     void StartAnimation();
-    // After the player's order: the animation of what it queued.
-    void AnimateOrder();
     // Plays the queued actions as their time runs out and fades the cell texts.
     bool Process(int32_t elapsed) override;
     // Completes the result, shows the result dialog and ends the battle, which leaves the screen; the caller
@@ -134,6 +132,8 @@ private:
     bool TakesOrders() const;
     // The human side's turn begins for the group of the entry.
     void BeginHumanTurn(iBattleGroup& group);
+    // After the player's order: the animation of what it queued.
+    void AnimateOrder();
     void PlaceObstacles();
 
     // Pen helpers.
