@@ -8,11 +8,9 @@
 #include "dialogs/iKeyMapDlg.h"
 #include "dialogs/iTextLabel.h"
 #include "kdmlib/iAppFlags.h"
-#include "kdmlib/iFolders.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iViewMgr.h"
 #include "shell/iSettings.h"
-#include "shell/iSfxBank.h"
 #include "shell/iTextMgr.h"
 
 namespace {
@@ -63,8 +61,7 @@ int32_t MasterVolume(int32_t option)
 
 } // namespace
 
-iSettingsDlg::iSettingsDlg(iViewMgr* viewMgr, iSfxBank& sfx, iSettingsEffects* effects)
-    : iGameDlg(viewMgr, -1), m_sfx(sfx), m_effects(effects)
+iSettingsDlg::iSettingsDlg(iViewMgr* viewMgr, iSettingsEffects* effects) : iGameDlg(viewMgr, -1), m_effects(effects)
 {
 }
 
@@ -174,11 +171,13 @@ void iSettingsDlg::ChangeVolume(int32_t value)
     const int32_t volume = MasterVolume(gSettings.Get(iSettings::SoundVolume));
     if (value > 0 && !mixer.IsRunning()) {
         // Whether the sounds load is not asked: without them the effects stay silent.
-        m_sfx.Open(GetFolder(iFolder::Data).Concat(u"game.sfx"));
+        if (m_effects) {
+            m_effects->ReloadSounds();
+        }
         mixer.Start();
         mixer.SetMasterVolume(volume);
         if (m_effects) {
-            m_effects->OnSoundRestarted();
+            m_effects->RestartAmbientSounds();
         }
     } else {
         mixer.SetMasterVolume(volume); // a mixer turned down to 0 runs on silently until Ok
@@ -190,7 +189,7 @@ void iSettingsDlg::Close()
     iGXApp& app = m_viewMgr->GetApp();
     if (m_sliders[0]->GetPos() == 0 && app.GetMixer().IsRunning()) {
         if (m_effects) {
-            m_effects->OnSoundStopped();
+            m_effects->StopAmbientSounds();
         }
         app.GetMixer().SetMasterVolume(0);
         app.GetMixer().Stop();

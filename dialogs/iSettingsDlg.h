@@ -9,7 +9,6 @@
 
 class iCheckBox;
 class iGameSlider;
-class iSfxBank;
 class iTextLabel;
 
 // What the game does when an option changes more than the settings record; the game object implements it.
@@ -18,10 +17,12 @@ class iSettingsEffects
 {
 public:
     virtual ~iSettingsEffects() = default;
-    // The sound came back on: the ambient sounds around the current hero start again (on the adventure map).
-    virtual void OnSoundRestarted() {}
-    // The sound is going off: every ambient sound stops.
-    virtual void OnSoundStopped() {}
+    // The sound comes back on: the sound effects are read again from their file.
+    virtual void ReloadSounds() {}
+    // The ambient sounds around the current hero start again (on the adventure map only).
+    virtual void RestartAmbientSounds() {}
+    // The sound goes off: every ambient sound stops.
+    virtual void StopAmbientSounds() {}
     // The map grid was switched on or off: the adventure map is drawn anew on the next frame.
     virtual void OnMapGridChanged() {}
 };
@@ -43,9 +44,8 @@ public:
         CMD_KEY_MAP = 301,
     };
 
-    // The sounds play from the bank, which the dialog opens when the volume comes up from 0. Without effects
-    // (the combat screen's tools) only the record, the mixer and the display change.
-    iSettingsDlg(iViewMgr* viewMgr, iSfxBank& sfx, iSettingsEffects* effects = nullptr);
+    // Without effects only the record, the mixer and the display change.
+    explicit iSettingsDlg(iViewMgr* viewMgr, iSettingsEffects* effects = nullptr);
 
     // "Sound: Off", "Sound Volume: 7", "Hero Speed: Normal"...: the label of a slider at a position.
     static iString SliderLabel(uint32_t sliderId, int32_t position);
@@ -60,7 +60,6 @@ private:
     void ChangeVolume(int32_t value);
     void Close();
 
-    iSfxBank& m_sfx;
     iSettingsEffects* m_effects;
     std::array<iTextLabel*, 5> m_labels{};
     std::array<iGameSlider*, 5> m_sliders{};
