@@ -42,16 +42,6 @@ constexpr uint8_t cDimmedAlpha = 128;
 // The detail lines' tops, from the content's top.
 constexpr int32_t cDetailTops[6] = {32, 44, 60, 72, 88, 100};
 
-// The setups a human may take.
-int32_t CountHumanSetups(const iMapInfo& info)
-{
-    int32_t count = 0;
-    for (const iPlayerSetup& setup : info.players) {
-        count += setup.allowed == PAT_HUMAN || setup.allowed == PAT_ANY;
-    }
-    return count;
-}
-
 iString GameDate(int32_t day)
 {
     return iString(u"%s:%d / %s:%d / %s:%d", GameText(cMonthLetterText), (day - 1) / 28 + 1, GameText(cWeekLetterText),
@@ -92,7 +82,7 @@ void iSaveSlotList::DrawItem(int32_t row, bool selected, const iRect& rect)
     gTextComposer.DrawText(text, surface, rect.Point(), GameText(cSizeLetterText + info->sizeClass),
                            iRect(rect.x, rect.y, 20, rect.h), AlignCenter);
     gTextComposer.DrawText(text, surface, rect.Point(),
-                           iString(u"%d/%d", CountHumanSetups(*info), int32_t(info->players.GetSize())),
+                           iString(u"%d/%d", info->CountHumanPlayers(), int32_t(info->players.GetSize())),
                            iRect(rect.x + rect.w - 25, rect.y, 25, rect.h), AlignCenter);
     const iRect nameBox(rect.x + 20, rect.y, rect.w - 45, rect.h);
     gTextComposer.DrawText(value, surface, nameBox.Point(), gTextComposer.Ellipsize(info->name, value, nameBox.w),

@@ -12,6 +12,7 @@
 #include "screens/iAdvScreen.h"
 #include "screens/iCastleView.h"
 #include "screens/iMainMenuView.h"
+#include "screens/iWorldMapView.h"
 #include "shell/iDynBuffer.h"
 #include "shell/iSettings.h"
 #include "shell/iSfxBank.h"
@@ -188,6 +189,35 @@ void iGame::RequestQuit()
     m_app.Exit();
 }
 
+// The settings.
+
+void iGame::ReloadSounds()
+{
+    m_sfx.Open(GetFolder(iFolder::Data).Concat(u"game.sfx"));
+}
+
+void iGame::RestartAmbientSounds()
+{
+    // Only the adventure map plays them: the settings may be open over the combat screen.
+    const iPlayer* player = m_world.GetCurPlayer();
+    const iHero* hero = player ? player->GetCurHero() : nullptr;
+    if (hero && m_currentView == GV_ADVENTURE) {
+        m_ambient.Update(hero->GetPos());
+    }
+}
+
+void iGame::StopAmbientSounds()
+{
+    m_ambient.StopAll();
+}
+
+void iGame::OnMapGridChanged()
+{
+    if (m_mapScreen) {
+        m_mapScreen->MapView().InvalidateTerrain();
+    }
+}
+
 // Views.
 
 iView* iGame::GetView(int32_t view) const
@@ -208,7 +238,21 @@ iView* iGame::MakeView(int32_t view, int32_t previous)
     case GV_MAIN_MENU:
         return new iMainMenuView(m_viewMgr);
     case GV_ADVENTURE:
-        return m_mapScreen ? m_mapScreen : (m_mapScreen = new iAdvScreen(m_viewMgr));
+        if (!m_mapScreen) {
+            m_mapScreen = new iAdvScreen(m_viewMgr);
+        } else if (previous == GV_OVERVIEW && m_views[GV_OVERVIEW]) {
+            // Back from the overview map, the adventure map shows the centre chosen there.
+            const auto* overview = static_cast<const iWorldMapView*>(m_views[GV_OVERVIEW]);
+            m_mapScreen->MapView().CenterOnCell(overview->GetCenter());
+        }
+        return m_mapScreen;
+    case GV_OVERVIEW: {
+        auto* overview = new iWorldMapView(m_viewMgr, m_world);
+        if (m_mapScreen) {
+            overview->SetCenter(m_mapScreen->MapView().GetCenterCell());
+        }
+        return overview;
+    }
     case GV_CASTLE:
     case GV_MEETING:
         // Back from the hero screen opened from it: the same screen, as it was left.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the running game from the game menu: the Save folder, the safe write and what the player is told.
+// Saved games from the menus: saving the running game to a slot's file, and choosing a saved game to load.
 #pragma once
 
 class iGameWorld;
+class iMapInfo;
 class iString;
 class iViewMgr;
 
@@ -11,5 +12,6 @@ class iViewMgr;
 // whole, says "Unable to save [path], ErrorCode: 0x%08X". True when the game was written.
 bool SaveGameFile(iViewMgr* viewMgr, const iGameWorld& world, const iString& path);
 
-// Makes the folder of the file at the path and every missing folder above it; true when it exists afterwards.
-bool MakeFileFolder(const iString& path);
+// The save slots in load mode, then the setup of the chosen game (shown, not changed); true with the game's
+// record, its players arranged for the start, when the player went through both.
+bool ChooseSavedGame(iViewMgr* viewMgr, iMapInfo& info);
