@@ -42,13 +42,13 @@ constexpr uint8_t cDimmedAlpha = 128;
 // The detail lines' tops, from the content's top.
 constexpr int32_t cDetailTops[6] = {32, 44, 60, 72, 88, 100};
 
-iString GameDate(int32_t day)
+} // namespace
+
+iString iSaveSlotDlg::GameDate(int32_t day)
 {
     return iString(u"%s:%d / %s:%d / %s:%d", GameText(cMonthLetterText), (day - 1) / 28 + 1, GameText(cWeekLetterText),
                    (day - 1) % 28 / 7 + 1, GameText(cDayLetterText), (day - 1) % 7 + 1);
 }
-
-} // namespace
 
 iSaveSlotList::iSaveSlotList(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, uint32_t id,
                              const iDynArray<const iMapInfo*>& entries, int32_t dimmedFrom)

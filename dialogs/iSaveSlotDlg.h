@@ -53,6 +53,9 @@ public:
     // "save01.tws" to "save08.tws" for slots 0 to 7, in the folder.
     static iString SlotFileName(const iString& folder, int32_t slot);
 
+    // "M:1 / W:2 / D:1" for a game's day counter (1 on the first day).
+    static iString GameDate(int32_t day);
+
     // The picked slot's saved game (load mode: never null after DRC_OK); the dialog owns it.
     const iMapInfo* GetSelected() const;
     int32_t GetSelectedSlot() const { return m_selected; }
