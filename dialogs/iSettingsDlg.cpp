@@ -6,6 +6,7 @@
 #include "dialogs/iCheckBox.h"
 #include "dialogs/iGameScrollBar.h"
 #include "dialogs/iKeyMapDlg.h"
+#include "dialogs/iStateButton.h"
 #include "dialogs/iTextLabel.h"
 #include "kdmlib/iAppFlags.h"
 #include "kdmlib/iGXApp.h"
@@ -154,7 +155,8 @@ void iSettingsDlg::OnCommand(iWidget* sender, int32_t code, int32_t param)
         }
         break;
     default:
-        if (id >= CMD_FIRST_CHECK && id < CMD_FIRST_CHECK + cChecks.size()) {
+        // A tap on a check box reports its new state, then the tap itself: the state is taken once.
+        if (id >= CMD_FIRST_CHECK && id < CMD_FIRST_CHECK + cChecks.size() && code == CMD_STATE_CHANGED) {
             gSettings.Set(cChecks[id - CMD_FIRST_CHECK].option, param);
             if (id == CMD_MAP_GRID && m_effects) {
                 m_effects->OnMapGridChanged();
