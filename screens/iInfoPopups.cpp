@@ -37,13 +37,22 @@ constexpr int32_t cFightText = 160;
 constexpr int32_t cSkillIcon = 90; // + primary skill
 constexpr iSize cArmyCell{30, 32};
 
-int32_t GuardStacks(const iArmy& guards)
+// A line per guard stack, in army order.
+iDynArray<iString> GuardLines(const iArmy& guards, int32_t level)
 {
-    int32_t stacks = 0;
+    iDynArray<iString> lines;
     for (int32_t i = 0; i < ARMY_SLOTS; ++i) {
-        stacks += guards[i].type != -1;
+        if (guards[i].type != -1) {
+            lines.PushBack(FormatArmySizeName(guards[i].type, guards[i].count, level));
+        }
     }
-    return stacks;
+    return lines;
+}
+
+// "Guard:" and the lines 12 pixels below it, 10 apart, then 5 pixels.
+int32_t GuardsHeight(const iDynArray<iString>& lines)
+{
+    return lines.IsEmpty() ? 0 : 10 * int32_t(lines.GetSize()) + 17;
 }
 
 // One line in a box; a name too long for it ends in "...".
@@ -52,19 +61,15 @@ void DrawLine(iDib& surface, const iTextStyle& style, const iString& text, const
     gTextComposer.DrawText(style, surface, box.Point(), gTextComposer.Ellipsize(text, style, box.w), box, align);
 }
 
-// "Guard:" and a line per stack from the top; returns the height used.
-int32_t DrawGuards(iDib& surface, const iArmy& guards, int32_t level, const iRect& box)
+// "Guard:" and the stacks' lines from the top of the box.
+void DrawGuards(iDib& surface, const iDynArray<iString>& lines, const iRect& box)
 {
     DrawLine(surface, cBodyStyle, GameText(cGuardText), iRect(box.x, box.y, box.w, 15));
     int32_t y = box.y + 12;
-    for (int32_t i = 0; i < ARMY_SLOTS; ++i) {
-        if (guards[i].type != -1) {
-            DrawLine(surface, cDetailStyle, FormatArmySizeName(guards[i].type, guards[i].count, level),
-                     iRect(box.x, y, box.w, 15));
-            y += 10;
-        }
+    for (const iString& line : lines) {
+        DrawLine(surface, cDetailStyle, line, iRect(box.x, y, box.w, 15));
+        y += 10;
     }
-    return y - box.y + 5;
 }
 
 // The castle icon or the hero's portrait in a pressed bevel under the name.
@@ -138,69 +143,58 @@ void iMonsterPopup::DrawContent(const iRect& content)
 }
 
 iVisitablePopup::iVisitablePopup(iViewMgr* viewMgr, const iVisitable& visitable, const iHero* hero, int32_t level)
-    : iInfoPopup(viewMgr, -1), m_visitable(visitable), m_level(level), m_hero(hero)
+    : iInfoPopup(viewMgr, -1), m_name(GameText(visitable.GetTemplate().GetNameText())),
+      m_guards(GuardLines(visitable.GetGuards(), level))
 {
-}
-
-bool iVisitablePopup::GetStatus(iString& status) const
-{
-    return m_visitable.GetInfoText(m_hero, status);
+    if (iString status; visitable.GetInfoText(hero, status)) {
+        m_status = iString(u"(%s)", status);
+    }
+    if (visitable.ShowsVisited()) {
+        const bool visited = hero && visitable.IsVisited(*hero);
+        m_visit = iString(u"- %s -", GameText(visited ? cVisitedText : cNotVisitedText));
+    }
 }
 
 iSize iVisitablePopup::GetContentSize() const
 {
-    iString status;
-    int32_t height = 14;
-    if (GetStatus(status)) {
-        height += 17;
-    }
-    if (const int32_t stacks = GuardStacks(m_visitable.GetGuards())) {
-        height += 10 * stacks + 17;
-    }
-    if (m_visitable.ShowsVisited()) {
-        height += 12;
-    }
-    return {120, height};
+    return {120, 14 + (m_status.Empty() ? 0 : 17) + GuardsHeight(m_guards) + (m_visit.Empty() ? 0 : 12)};
 }
 
 void iVisitablePopup::DrawContent(const iRect& content)
 {
     iDib& surface = m_viewMgr->GetSurface();
-    DrawLine(surface, cTitleStyle, GameText(m_visitable.GetTemplate().GetNameText()),
-             iRect(content.x, content.y, content.w, 14));
+    DrawLine(surface, cTitleStyle, m_name, iRect(content.x, content.y, content.w, 14));
     int32_t y = content.y + 14;
-    if (iString status; GetStatus(status)) {
-        DrawLine(surface, cDetailStyle, iString(u"(%s)", status), iRect(content.x, y, content.w, 15));
+    if (!m_status.Empty()) {
+        DrawLine(surface, cDetailStyle, m_status, iRect(content.x, y, content.w, 15));
         y = content.y + 31;
     }
-    if (GuardStacks(m_visitable.GetGuards())) {
-        y += DrawGuards(surface, m_visitable.GetGuards(), m_level, iRect(content.x, y, content.w, 0));
+    if (!m_guards.IsEmpty()) {
+        DrawGuards(surface, m_guards, iRect(content.x, y, content.w, 0));
+        y += GuardsHeight(m_guards);
     }
-    if (m_visitable.ShowsVisited()) {
-        const bool visited = m_hero && m_visitable.IsVisited(*m_hero);
-        DrawLine(surface, cBodyStyle, iString(u"- %s -", GameText(visited ? cVisitedText : cNotVisitedText)),
-                 iRect(content.x, y, content.w, 12));
+    if (!m_visit.Empty()) {
+        DrawLine(surface, cBodyStyle, m_visit, iRect(content.x, y, content.w, 12));
     }
 }
 
 iOwnablePopup::iOwnablePopup(iViewMgr* viewMgr, const iOwnable& ownable, int32_t level)
-    : iInfoPopup(viewMgr, ownable.GetOwner()), m_ownable(ownable), m_level(level)
+    : iInfoPopup(viewMgr, ownable.GetOwner()), m_name(GameText(ownable.GetTemplate().GetNameText())),
+      m_guards(GuardLines(ownable.GetGuards(), level))
 {
 }
 
 iSize iOwnablePopup::GetContentSize() const
 {
-    const int32_t stacks = GuardStacks(m_ownable.GetGuards());
-    return {120, stacks ? 10 * stacks + 37 : 20};
+    return {120, m_guards.IsEmpty() ? 20 : GuardsHeight(m_guards) + 20};
 }
 
 void iOwnablePopup::DrawContent(const iRect& content)
 {
     iDib& surface = m_viewMgr->GetSurface();
-    DrawLine(surface, cTitleStyle, GameText(m_ownable.GetTemplate().GetNameText()),
-             iRect(content.x, content.y, content.w, 20));
-    if (GuardStacks(m_ownable.GetGuards())) {
-        DrawGuards(surface, m_ownable.GetGuards(), m_level, iRect(content.x, content.y + 20, content.w, 0));
+    DrawLine(surface, cTitleStyle, m_name, iRect(content.x, content.y, content.w, 20));
+    if (!m_guards.IsEmpty()) {
+        DrawGuards(surface, m_guards, iRect(content.x, content.y + 20, content.w, 0));
     }
 }
 

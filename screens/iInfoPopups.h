@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dialogs/iInfoPopup.h"
+#include "kdmlib/iDynArray.h"
 #include "kdmlib/iString.h"
 
 class iCastle;
@@ -48,15 +49,19 @@ public:
     // The hero, when given, decides the status line and whether the construction counts as visited.
     iVisitablePopup(iViewMgr* viewMgr, const iVisitable& visitable, const iHero* hero, int32_t level);
 
+    // The lines under the name; an empty line is not shown.
+    const iString& GetStatusLine() const { return m_status; }
+    const iDynArray<iString>& GetGuardLines() const { return m_guards; }
+    const iString& GetVisitLine() const { return m_visit; }
+
     iSize GetContentSize() const override;
     void DrawContent(const iRect& content) override;
 
 private:
-    bool GetStatus(iString& status) const;
-
-    const iVisitable& m_visitable;
-    int32_t m_level;
-    const iHero* m_hero;
+    iString m_name;
+    iString m_status;
+    iDynArray<iString> m_guards;
+    iString m_visit;
 };
 
 class iOwnablePopup final : public iInfoPopup
@@ -64,12 +69,14 @@ class iOwnablePopup final : public iInfoPopup
 public:
     iOwnablePopup(iViewMgr* viewMgr, const iOwnable& ownable, int32_t level);
 
+    const iDynArray<iString>& GetGuardLines() const { return m_guards; }
+
     iSize GetContentSize() const override;
     void DrawContent(const iRect& content) override;
 
 private:
-    const iOwnable& m_ownable;
-    int32_t m_level;
+    iString m_name;
+    iDynArray<iString> m_guards;
 };
 
 class iCastlePopup final : public iInfoPopup

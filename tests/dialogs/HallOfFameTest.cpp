@@ -88,7 +88,8 @@ TEST(HallOfFame, FileRoundTripKeepsEveryFieldAndEmptyNames)
     table.Insert({u"", 223000000, 3, 50});
     ASSERT_TRUE(table.Save(folder.Wide("Tarnwick.hsc")));
     const std::string bytes = folder.Get("Tarnwick.hsc");
-    EXPECT_EQ(bytes, U32(2) + EntryBytes(u"The Ford of Tarn", 223456789, 112, 7400) + EntryBytes(u"", 223000000, 3, 50));
+    EXPECT_EQ(bytes,
+              U32(2) + EntryBytes(u"The Ford of Tarn", 223456789, 112, 7400) + EntryBytes(u"", 223000000, 3, 50));
 
     iHallOfFame again;
     again.Load(folder.Wide("Tarnwick.hsc"));

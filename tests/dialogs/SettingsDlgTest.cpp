@@ -156,14 +156,13 @@ TEST_F(SettingsDialogs, GammaAndTheMapGridTakeEffectAtOnce)
     gSettings.Set(iSettings::DisplayGamma, 0);
     gSettings.Set(iSettings::ShowMapGrid, 0);
     iSettingsDlg dialog(&mgr, &effects);
-    Script({Slide(iSettingsDlg::CMD_GAMMA, true), Wait(600), Slide(iSettingsDlg::CMD_GAMMA, true), Wait(600),
-            Check([&] {
-                EXPECT_FLOAT_EQ(app.GetDisplay().GetGamma(), 1.1f);
-                EXPECT_EQ(LabelOf(dialog, iSettingsDlg::CMD_GAMMA), "Display Gamma: #FFF02");
-            }),
-            TapOn(iSettingsDlg::CMD_MAP_GRID), Wait(0),
-            Check([&] { EXPECT_EQ(effects.calls, std::vector<std::string>{"grid"}); }),
-            TapButton(iSettingsDlg::CMD_OK)});
+    Script(
+        {Slide(iSettingsDlg::CMD_GAMMA, true), Wait(600), Slide(iSettingsDlg::CMD_GAMMA, true), Wait(600), Check([&] {
+             EXPECT_FLOAT_EQ(app.GetDisplay().GetGamma(), 1.1f);
+             EXPECT_EQ(LabelOf(dialog, iSettingsDlg::CMD_GAMMA), "Display Gamma: #FFF02");
+         }),
+         TapOn(iSettingsDlg::CMD_MAP_GRID), Wait(0),
+         Check([&] { EXPECT_EQ(effects.calls, std::vector<std::string>{"grid"}); }), TapButton(iSettingsDlg::CMD_OK)});
     dialog.DoModal();
     EXPECT_EQ(gSettings.Get(iSettings::DisplayGamma), 2);
     EXPECT_EQ(gSettings.Get(iSettings::ShowMapGrid), 1);
@@ -254,7 +253,8 @@ protected:
     }
     std::string Caption(const iKeyMapDlg& dialog, int32_t function)
     {
-        const auto* button = static_cast<iTextButton*>(dialog.GetChildById(uint32_t(iKeyMapDlg::CMD_FIRST_KEY) + uint32_t(function)));
+        const auto* button =
+            static_cast<iTextButton*>(dialog.GetChildById(uint32_t(iKeyMapDlg::CMD_FIRST_KEY) + uint32_t(function)));
         return iString(GameText(button->GetTextId())).ToUtf8();
     }
     void DefaultKeys()
@@ -295,8 +295,8 @@ TEST_F(KeyMapDialog, AFunctionsOwnKeyAndAClosedWindowChangeNothing)
 {
     DefaultKeys();
     iKeyMapDlg dialog(&mgr);
-    Script({TapButton(uint32_t(iKeyMapDlg::CMD_FIRST_KEY) + iSettings::SurveyMap), Wait(0), Release(KEY_BUTTON2), Wait(0),
-            TapButton(uint32_t(iKeyMapDlg::CMD_FIRST_KEY) + iSettings::MakeScreenshot), Wait(0), Close()});
+    Script({TapButton(uint32_t(iKeyMapDlg::CMD_FIRST_KEY) + iSettings::SurveyMap), Wait(0), Release(KEY_BUTTON2),
+            Wait(0), TapButton(uint32_t(iKeyMapDlg::CMD_FIRST_KEY) + iSettings::MakeScreenshot), Wait(0), Close()});
     EXPECT_EQ(dialog.DoModal(), -1);
     const int32_t keys[] = {KEY_START, KEY_BUTTON1, KEY_BUTTON2, KEY_BUTTON3, iSettings::cNoKey};
     for (int32_t k = 0; k < iSettings::KeyFunctionCount; ++k) {

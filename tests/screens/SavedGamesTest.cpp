@@ -75,7 +75,7 @@ TEST_F(SavedGames, DamagedTruncatedAndForeignFilesListAsEmptySlots)
     hostile.replace(17, 4, "\xFF\xFF\xFF\x7F"); // the map name's count, far past the end
     folder.Put(Slot(0), good);
     folder.Put(Slot(1), good.substr(0, good.size() / 2)); // the header is whole, the body cut
-    folder.Put(Slot(2), good.substr(0, 40));               // cut inside the header
+    folder.Put(Slot(2), good.substr(0, 40));              // cut inside the header
     folder.Put(Slot(3), "not a saved game at all");
     folder.Put(Slot(4), ReadAll(TARNWICK_BUILT_MAPS "/ford_of_tarn.twm")); // a map, not a saved game
     folder.Put(Slot(5), oldVersion);
@@ -180,7 +180,7 @@ TEST_F(SavedGames, AGameSavedToASlotLoadsBackIntoTheSameWorld)
     hero->SetTravelPoints(77); // a change since the map was read
     const std::string before = SavedBytes(scenario.world);
     const iString path = folder.Wide("Save/save04.tws");
-    Script({}); // no message is shown
+    Script({});                                            // no message is shown
     ASSERT_TRUE(SaveGameFile(&mgr, scenario.world, path)); // the missing folder is made
 
     iMapInfo info;

@@ -65,7 +65,8 @@ TEST_F(WorldMapTest, EveryPixelOfABlockLeadsToItsCell)
     Begin();
     for (int32_t zoom = 1; zoom <= 4; ++zoom) {
         while (view->GetZoom() != zoom) {
-            Press(*Bar().GetChildById(view->GetZoom() < zoom ? iWorldMapView::CMD_ZOOM_IN : iWorldMapView::CMD_ZOOM_OUT));
+            Press(
+                *Bar().GetChildById(view->GetZoom() < zoom ? iWorldMapView::CMD_ZOOM_IN : iWorldMapView::CMD_ZOOM_OUT));
         }
         view->SetCenter({6, 9});
         for (int32_t r = 0; r < 20; ++r) {
@@ -165,9 +166,9 @@ TEST_F(WorldMapTest, BlocksShowTheFogOwnersAndHeroesOfTheActivePlayer)
     const uint16_t decorated = uint16_t(((cGrassColour >> 1) & 0x7BEF) + ((cGrassColour >> 2) & 0x39E7));
     EXPECT_EQ(view->CellColour({16, 20}), decorated);
     EXPECT_EQ(BlockPixel({16, 20}), BlendToward(decorated, 0x0000, 32));
-    EXPECT_EQ(BlockPixel(castle.GetPos()), 0x0600);   // green owns it
-    EXPECT_EQ(BlockPixel(mine.GetPos()), 0xF800);     // red
-    EXPECT_EQ(BlockPixel(seen.GetPos()), 0x0600);     // a hero's mark in its owner's colour
+    EXPECT_EQ(BlockPixel(castle.GetPos()), 0x0600); // green owns it
+    EXPECT_EQ(BlockPixel(mine.GetPos()), 0xF800);   // red
+    EXPECT_EQ(BlockPixel(seen.GetPos()), 0x0600);   // a hero's mark in its owner's colour
     EXPECT_EQ(BlockPixel(stranger.GetPos()), BlendToward(cGrassColour, 0x0000, 64)); // in the fog: no mark
 }
 
