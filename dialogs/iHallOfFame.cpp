@@ -3,6 +3,7 @@
 #include "dialogs/iHallOfFame.h"
 
 #include "kdmlib/iFileI.h"
+#include "kdmlib/iFileSystem.h"
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iSafeWriter.h"
 #include "world/iGameWorld.h"
@@ -72,6 +73,11 @@ void iHallOfFame::Load(const iString& path)
 
 bool iHallOfFame::Save(const iString& path) const
 {
+    // On a first win even the user's data folder may not exist yet.
+    const size_t slash = path.View().rfind(u'/');
+    if (slash != std::u16string_view::npos && slash > 0) {
+        CreateDirPath(path.Left(uint32_t(slash)));
+    }
     const std::unique_ptr<iSafeWriter> file = CreateWriteFile(path);
     if (!file || !WriteU32(*file, m_entries.GetSize())) {
         return false;

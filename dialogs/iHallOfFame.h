@@ -37,7 +37,8 @@ public:
     // the first ten. A file that cannot be opened gives an empty table, and so does a damaged one: one whose
     // scores do not run from the best down, or that holds bytes after its last entry.
     void Load(const iString& path);
-    // Writes the table through the safe writer; false, with the old file left whole, when that fails.
+    // Writes the table through the safe writer, making the file's folder when missing; false, with the old file
+    // left whole, when that fails.
     bool Save(const iString& path) const;
     // Ranks the entry below every entry with its score or a better one; returns its row, or -1 (the table left
     // unchanged) when ten entries are at least as good. An eleventh entry drops out.

@@ -141,15 +141,19 @@ TEST(HallOfFame, DamagedAndForeignFilesAreReadWithEveryCheck)
     EXPECT_TRUE(missing.Entries().IsEmpty());
 }
 
-TEST(HallOfFame, FailedSaveLeavesTheOldFile)
+TEST(HallOfFame, AMissingFolderIsMadeAndAFailedSaveLeavesTheOldFile)
 {
     TempFolder folder;
     const std::string old = U32(1) + EntryBytes(u"Old", 1, 1, 1);
     folder.Put("Tarnwick.hsc", old);
     iHallOfFame table = FullTable();
-    EXPECT_FALSE(table.Save(folder.Wide("missing/Tarnwick.hsc")));
-    EXPECT_FALSE(table.Save(folder.Wide(""))); // a folder
+    EXPECT_FALSE(table.Save(folder.Wide("Tarnwick.hsc/inner.hsc"))); // its folder is a file
+    EXPECT_FALSE(table.Save(folder.Wide("")));                        // a folder
     EXPECT_EQ(folder.Get("Tarnwick.hsc"), old);
+    EXPECT_TRUE(table.Save(folder.Wide("new/folders/Tarnwick.hsc")));
+    iHallOfFame again;
+    again.Load(folder.Wide("new/folders/Tarnwick.hsc"));
+    EXPECT_EQ(Scores(again), Scores(table));
 }
 
 class HallOfFameDialog : public DialogTest
