@@ -92,10 +92,22 @@ iWorldMapView::iWorldMapView(iViewMgr* viewMgr, const iGameWorld& world)
     m_zoomOut = static_cast<iIconButton*>(bar->GetChildById(CMD_ZOOM_OUT));
 
     const int32_t w = world.GetWidth(), h = world.GetHeight();
-    m_colours.resize(size_t(std::max(w, 0)) * size_t(std::max(h, 0)));
+    const size_t cells = size_t(std::max(w, 0)) * size_t(std::max(h, 0));
+    m_colours.resize(cells);
+    m_ownedIndex.assign(cells, 0);
+    iGrid2D<iRootObj*>& objects = const_cast<iGameWorld&>(world).ObjectLayer();
+    const bool hasObjects = objects.GetWidth() == w && objects.GetHeight() == h;
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
-            m_colours[size_t(y * w + x)] = CellColour(iPoint(x, y));
+            const size_t i = size_t(y * w + x);
+            m_colours[i] = CellColour(iPoint(x, y));
+            const iRootObj* obj = hasObjects ? objects.At(x, y) : nullptr;
+            const iOwnable* ownable = obj ? DynamicCast<iOwnable>(obj) : nullptr;
+            const iCastle* castle = obj && !ownable ? DynamicCast<iCastle>(obj) : nullptr;
+            if (ownable || castle) {
+                m_owned.push_back({ownable, castle});
+                m_ownedIndex[i] = uint32_t(m_owned.size());
+            }
         }
     }
     UpdateButtons();
@@ -109,6 +121,16 @@ uint16_t iWorldMapView::CellColour(const iPoint& cell) const
         return c;
     }
     return uint16_t(((c >> 1) & 0x7BEF) + ((c >> 2) & 0x39E7));
+}
+
+std::optional<int32_t> iWorldMapView::OwnerOn(int32_t cellIndex) const
+{
+    const uint32_t index = m_ownedIndex[size_t(cellIndex)];
+    if (index == 0) {
+        return std::nullopt;
+    }
+    const iOwnedCell& owned = m_owned[index - 1];
+    return owned.ownable ? owned.ownable->GetOwner() : owned.castle->GetOwner();
 }
 
 void iWorldMapView::SetCenter(const iPoint& cell)
@@ -151,14 +173,17 @@ void iWorldMapView::Paint()
     surface.FrameRect(iRect(p.x - 8 * z, p.y - 9 * z, 16 * z, 18 * z), held ? cPenFrame : cFrame);
 }
 
-// Only the cells whose blocks meet the view: along each row, those between the view's edges.
+// Only the cells whose blocks meet the view: along each row, those between the view's edges. The fog is read
+// straight from the active player's grid of corners, which has a margin around every map cell.
 void iWorldMapView::DrawCells(iDib& surface, const iPoint& origin) const
 {
     const iRect v = GetRect();
     const int32_t z = m_zoom;
     const int32_t w = m_world.GetWidth(), h = m_world.GetHeight();
     const iPlayer* active = m_world.GetActivePlayer();
-    const iGrid2D<iRootObj*>& objects = const_cast<iGameWorld&>(m_world).ObjectLayer();
+    const iFogMap* fog = active ? &active->Fog() : nullptr;
+    const int32_t fogWidth = fog ? fog->GetGridWidth() : 0;
+    const uint8_t inSight = fog && fog->IsFogMode() ? FOG_VISIBLE : FOG_SEEN;
     const iGrid2D<int8_t>& passable = const_cast<iGameWorld&>(m_world).PassMap();
     const bool hasPassMap = passable.GetWidth() == w && passable.GetHeight() == h;
     // Blocks of rows (c + r) between these meet the view vertically, of columns (c - r) between these across.
@@ -167,30 +192,32 @@ void iWorldMapView::DrawCells(iDib& surface, const iPoint& origin) const
     for (int32_t r = 0; r < h; ++r) {
         const int32_t first = std::max({0, sumFirst - r, diffFirst + r});
         const int32_t last = std::min({w - 1, sumLast - r, diffLast + r});
+        const uint8_t* fogRow =
+            fog ? fog->GetBytes() + (r + iFogMap::cMargin) * fogWidth + iFogMap::cMargin : nullptr;
         for (int32_t c = first; c <= last; ++c) {
-            const iPoint cell(c, r);
-            const iPoint block = BlockOrigin(cell, origin);
-            uint32_t unexplored = 0, notVisible = 0;
-            if (active) {
-                active->Fog().GetCornerMasks(cell, unexplored, notVisible);
+            const iPoint block = BlockOrigin(iPoint(c, r), origin);
+            bool unexplored = false, outOfSight = false;
+            if (fogRow) {
+                const uint8_t corners[4] = {fogRow[c], fogRow[c + 1], fogRow[c + fogWidth + 1], fogRow[c + fogWidth]};
+                for (const uint8_t corner : corners) {
+                    unexplored |= corner == FOG_UNEXPLORED;
+                    outOfSight |= corner < inSight;
+                }
             }
             if (unexplored) {
                 FillBlock(surface, block.x, block.y, 2 * z, z, 0x0000);
                 continue;
             }
-            uint16_t colour = m_colours[size_t(r * w + c)];
+            const int32_t i = r * w + c;
+            uint16_t colour = m_colours[size_t(i)];
             if (CellDecoration(m_world.At(c, r)) != cNoDecoration) {
                 const bool blocked = hasPassMap && passable.At(c, r) == -1;
                 colour = BlendToward(colour, 0x0000, blocked ? cImpassableShade : cDecorationShade);
             }
-            if (notVisible) {
+            if (outOfSight) {
                 colour = BlendToward(colour, 0x0000, cOutOfSightShade);
-            } else if (const iRootObj* obj = objects.At(c, r)) {
-                if (const iOwnable* ownable = DynamicCast<iOwnable>(obj)) {
-                    colour = OwnerColour(ownable->GetOwner());
-                } else if (const iCastle* castle = DynamicCast<iCastle>(obj)) {
-                    colour = OwnerColour(castle->GetOwner());
-                }
+            } else if (const std::optional<int32_t> owner = OwnerOn(i)) {
+                colour = OwnerColour(*owner);
             }
             FillBlock(surface, block.x, block.y, 2 * z, z, colour);
         }

@@ -8,11 +8,14 @@
 #include "screens/iView.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+class iCastle;
 class iDib;
 class iGameWorld;
 class iIconButton;
+class iOwnable;
 
 class iWorldMapToolbar final : public iWidget
 {
@@ -66,8 +69,21 @@ private:
     iPoint Origin() const;
     iPoint BlockOrigin(const iPoint& cell, const iPoint& origin) const;
 
+    // The owner's player id (-1 none) of the castle or ownable construction on the cell, if one stands there.
+    std::optional<int32_t> OwnerOn(int32_t cellIndex) const;
+
+    // The constructions that can have an owner, and per cell (row by row) 1 + the one on it, or 0. The object
+    // layer does not change while the view is shown; their owners are read at every paint.
+    struct iOwnedCell
+    {
+        const iOwnable* ownable;
+        const iCastle* castle;
+    };
+
     const iGameWorld& m_world;
     std::vector<uint16_t> m_colours; // per cell, row by row
+    std::vector<iOwnedCell> m_owned;
+    std::vector<uint32_t> m_ownedIndex;
     int32_t m_zoom = 3;
     iPoint m_center{0, 0};
     iPoint m_penCell = cInvalidPoint; // while the pen is held on the view
