@@ -19,7 +19,8 @@ constexpr int32_t cCellHeight = 15;
 constexpr uint16_t cHighlighted = 0xFE10;
 constexpr uint16_t cPlain = 0xC618;
 
-// The five columns: rank, land, date, days and score.
+// The five columns: rank, land, date, days and score. The rank needs little room, and a date such as
+// "13 Dec 2026" needs a little more than a third of a name's.
 struct iColumn
 {
     int32_t x;
@@ -28,9 +29,9 @@ struct iColumn
     uint32_t align;
 };
 constexpr std::array<iColumn, 5> cColumns = {{
-    {0, 30, 267, AlignTop},
-    {30, 120, 268, AlignTop | AlignLeft},
-    {150, 50, 269, AlignTop},
+    {0, 22, 267, AlignTop},
+    {22, 120, 268, AlignTop | AlignLeft},
+    {142, 58, 269, AlignTop},
     {200, 40, 270, AlignTop},
     {240, 40, 271, AlignTop},
 }};

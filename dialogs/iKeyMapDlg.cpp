@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t cTitleText = 77;
 constexpr int32_t cPressKeyText = 78;
 constexpr int32_t cNoKeyText = 79;
-constexpr int32_t cFirstKeyText = 80; // + logical key
+constexpr int32_t cFirstKeyText = 80;      // + logical key
 constexpr int32_t cFirstFunctionText = 88; // + key function
 constexpr int32_t cPromptWidth = 120;
 
@@ -34,8 +34,8 @@ void iKeyMapDlg::OnCreate()
         const int32_t top = c.y + 20 + 19 * i;
         AddChild(new iTextLabel(m_viewMgr, iRect(c.x + 10, top, 80, 16), GameText(cFirstFunctionText + i), AlignRight,
                                 style::Value));
-        m_buttons[size_t(i)] = AddTextButton(iRect(c.x + 95, top, 70, 16), KeyText(gSettings.GetKey(i)),
-                                             CMD_FIRST_KEY + uint32_t(i));
+        m_buttons[size_t(i)] =
+            AddTextButton(iRect(c.x + 95, top, 70, 16), KeyText(gSettings.GetKey(i)), CMD_FIRST_KEY + uint32_t(i));
     }
     AddBottomButton(TXT_OK, CMD_OK);
 }

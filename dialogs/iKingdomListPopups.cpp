@@ -145,5 +145,6 @@ void iCastleListPopup::DrawRow(int32_t row, iDib& surface, const iRect& rect, ui
     if (!castle->CanBuildToday()) {
         gSpriteMgr.Draw(uint32_t(spr::BuiltToday), surface, iPoint(q.x + 26, q.y + 14));
     }
-    DrawTwoLines(surface, q, 34, style::Value, castle->GetName(), style::Text, FormatResourceList(CastleIncome(*castle)));
+    DrawTwoLines(surface, q, 34, style::Value, castle->GetName(), style::Text,
+                 FormatResourceList(CastleIncome(*castle)));
 }

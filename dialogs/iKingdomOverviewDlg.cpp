@@ -51,7 +51,8 @@ void iKingdomOverviewDlg::DrawContent(const iRect& content)
     const int32_t top = line.y + 15;
     const int32_t middle = content.x + content.w / 2;
     for (int32_t res = 0; res < RES_COUNT; ++res) {
-        const iPoint at = res < 4 ? iPoint(middle - 80 + 40 * res, top) : iPoint(middle - 60 + 40 * (res - 4), top + 50);
+        const iPoint at =
+            res < 4 ? iPoint(middle - 80 + 40 * res, top) : iPoint(middle - 60 + 40 * (res - 4), top + 50);
         DrawSpriteCentered(Surface(), cResourcePicture + res, iRect(at, cCell), cSpriteOpaque);
         const int32_t income = KingdomIncome(m_player, res);
         const iTextStyle& style = income >= 1 ? style::Value : style::Text;

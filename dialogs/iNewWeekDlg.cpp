@@ -29,8 +29,8 @@ iNewWeekDlg::iNewWeekDlg(iViewMgr* viewMgr, int32_t frameColour, const iWeekInfo
     const bool plague = week.type == WT_PLAGUE;
     if (week.newMonth) {
         m_title = GameText(cNewMonthText);
-        m_proclamation =
-            plague ? iString(GameText(cPlagueText)) : iString(GameText(cMonthOfText), GameText(MonthNameText(week.nameIndex)));
+        m_proclamation = plague ? iString(GameText(cPlagueText))
+                                : iString(GameText(cMonthOfText), GameText(MonthNameText(week.nameIndex)));
     } else {
         m_title = GameText(cNewWeekText);
         m_proclamation = iString(GameText(cWeekOfText), GameText(WeekNameText(week.nameIndex)));

@@ -35,8 +35,8 @@ void iPopupList::OnShow(const iRect& rect)
         return;
     }
     if (!m_scrollBar) {
-        m_scrollBar = new iGameScrollBar(m_viewMgr, this, iRect(rect.w - cScrollBarWidth, 1, 15, rect.h - 2),
-                                         cScrollBarId, 0);
+        m_scrollBar =
+            new iGameScrollBar(m_viewMgr, this, iRect(rect.w - cScrollBarWidth, 1, 15, rect.h - 2), cScrollBarId, 0);
         AddChild(m_scrollBar);
     }
     m_scrollBar->SetMetrics(m_rowCount, m_visibleRows);
@@ -56,8 +56,7 @@ void iPopupList::Paint()
     const int32_t last = std::min(m_topRow + m_visibleRows, m_rowCount);
     for (int32_t row = m_topRow; row < last; ++row) {
         const uint32_t flags = (row == m_pressedRow ? PRF_PRESSED : 0u) | (row == m_currentRow ? PRF_CURRENT : 0u);
-        DrawRow(row, surface, iRect(rect.x, rect.y + (row - m_topRow) * m_rowSize.h, m_rowSize.w, m_rowSize.h),
-                flags);
+        DrawRow(row, surface, iRect(rect.x, rect.y + (row - m_topRow) * m_rowSize.h, m_rowSize.w, m_rowSize.h), flags);
     }
 }
 

@@ -162,9 +162,9 @@ void iSaveSlotDlg::DrawContent(const iRect& content)
 void iSaveSlotDlg::DrawDetails(const iRect& column, const iMapInfo& info)
 {
     const iString lines[6] = {
-        GameText(cDifficultyLabelText),      GameText(cDifficultyText + info.difficulty),
-        GameText(cDateLabelText),            GameDate(info.day),
-        GameText(cSavedAtLabelText),         FormatTimestamp(info.timeStamp, true),
+        GameText(cDifficultyLabelText), GameText(cDifficultyText + info.difficulty),
+        GameText(cDateLabelText),       GameDate(info.day),
+        GameText(cSavedAtLabelText),    FormatTimestamp(info.timeStamp, true),
     };
     for (int32_t i = 0; i < 6; ++i) {
         const iTextStyle& style = i % 2 == 0 ? cLabelStyle : cDetailStyle;

@@ -62,9 +62,7 @@ int32_t MasterVolume(int32_t option)
 
 } // namespace
 
-iSettingsDlg::iSettingsDlg(iViewMgr* viewMgr, iSettingsEffects* effects) : iGameDlg(viewMgr, -1), m_effects(effects)
-{
-}
+iSettingsDlg::iSettingsDlg(iViewMgr* viewMgr, iSettingsEffects* effects) : iGameDlg(viewMgr, -1), m_effects(effects) {}
 
 iString iSettingsDlg::SliderLabel(uint32_t sliderId, int32_t position)
 {
@@ -92,7 +90,8 @@ void iSettingsDlg::OnCreate()
     AddChild(new iTextLabel(m_viewMgr, iRect(c.x, c.y, c.w, 15), GameText(cTitleText), AlignTop, style::Title));
     for (size_t k = 0; k < cSliders.size(); ++k) {
         const int32_t top = c.y + 28 * int32_t(k);
-        m_labels[k] = new iTextLabel(m_viewMgr, iRect(c.x + 10, top + 18, 120, 12), iString(), AlignTop, style::SmallText);
+        m_labels[k] =
+            new iTextLabel(m_viewMgr, iRect(c.x + 10, top + 18, 120, 12), iString(), AlignTop, style::SmallText);
         AddChild(m_labels[k]);
         const uint32_t id = CMD_VOLUME + uint32_t(k);
         m_sliders[k] = new iGameSlider(m_viewMgr, this, iRect(c.x + 10, top + 31, 120, 11), id);

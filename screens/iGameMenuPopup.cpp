@@ -96,7 +96,8 @@ void SystemMenu(iViewMgr* viewMgr)
 } // namespace
 
 iGameMenuPopup::iGameMenuPopup(iViewMgr* viewMgr)
-    : iPopupList(viewMgr, cRowCount, cVisibleRows, -1, cRowSize, [viewMgr](int32_t row) { GameMenuAction(viewMgr, row); })
+    : iPopupList(viewMgr, cRowCount, cVisibleRows, -1, cRowSize,
+                 [viewMgr](int32_t row) { GameMenuAction(viewMgr, row); })
 {
 }
 

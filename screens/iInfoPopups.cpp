@@ -56,7 +56,8 @@ int32_t GuardsHeight(const iDynArray<iString>& lines)
 }
 
 // One line in a box; a name too long for it ends in "...".
-void DrawLine(iDib& surface, const iTextStyle& style, const iString& text, const iRect& box, uint32_t align = AlignCenter)
+void DrawLine(iDib& surface, const iTextStyle& style, const iString& text, const iRect& box,
+              uint32_t align = AlignCenter)
 {
     gTextComposer.DrawText(style, surface, box.Point(), gTextComposer.Ellipsize(text, style, box.w), box, align);
 }
@@ -101,8 +102,7 @@ void iTextPopup::DrawContent(const iRect& content)
 }
 
 iMonsterPopup::iMonsterPopup(iViewMgr* viewMgr, const iMapMonster& monster, const iHero* hero, int32_t level)
-    : iInfoPopup(viewMgr, -1),
-      m_army(FormatArmySizeName(monster.GetStack().type, monster.GetStack().count, level))
+    : iInfoPopup(viewMgr, -1), m_army(FormatArmySizeName(monster.GetStack().type, monster.GetStack().count, level))
 {
     if (level == 2 && hero) {
         switch (monster.GetReaction(*hero)) {

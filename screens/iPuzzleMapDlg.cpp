@@ -50,8 +50,8 @@ void iPuzzleMapDlg::MakePicture()
     const iGameWorld& world = m_player.World();
     const iPoint cell = world.GetUltimateCell();
     const iSize big(cPictureSize.w * 2, cPictureSize.h * 2);
-    const iPoint origin = CellToIsoPoint(cMapZoom, cell) +
-                          iPoint((world.GetWidth() + 2) * cHalfTileWidth - big.w / 2, 50 - big.h / 2);
+    const iPoint origin =
+        CellToIsoPoint(cMapZoom, cell) + iPoint((world.GetWidth() + 2) * cHalfTileWidth - big.w / 2, 50 - big.h / 2);
     iDib map(big, iPixelFormat::RGB565);
     DrawMapWindow(world, map, origin, MWM_PUZZLE, cell);
     m_picture.Init(cPictureSize, iPixelFormat::RGB565);

@@ -192,8 +192,7 @@ void iWorldMapView::DrawCells(iDib& surface, const iPoint& origin) const
     for (int32_t r = 0; r < h; ++r) {
         const int32_t first = std::max({0, sumFirst - r, diffFirst + r});
         const int32_t last = std::min({w - 1, sumLast - r, diffLast + r});
-        const uint8_t* fogRow =
-            fog ? fog->GetBytes() + (r + iFogMap::cMargin) * fogWidth + iFogMap::cMargin : nullptr;
+        const uint8_t* fogRow = fog ? fog->GetBytes() + (r + iFogMap::cMargin) * fogWidth + iFogMap::cMargin : nullptr;
         for (int32_t c = first; c <= last; ++c) {
             const iPoint block = BlockOrigin(iPoint(c, r), origin);
             bool unexplored = false, outOfSight = false;

@@ -148,7 +148,7 @@ TEST(HallOfFame, AMissingFolderIsMadeAndAFailedSaveLeavesTheOldFile)
     folder.Put("Tarnwick.hsc", old);
     iHallOfFame table = FullTable();
     EXPECT_FALSE(table.Save(folder.Wide("Tarnwick.hsc/inner.hsc"))); // its folder is a file
-    EXPECT_FALSE(table.Save(folder.Wide("")));                        // a folder
+    EXPECT_FALSE(table.Save(folder.Wide("")));                       // a folder
     EXPECT_EQ(folder.Get("Tarnwick.hsc"), old);
     EXPECT_TRUE(table.Save(folder.Wide("new/folders/Tarnwick.hsc")));
     iHallOfFame again;

@@ -35,8 +35,7 @@ protected:
 TEST_F(GameKingdomEvents, AVictoryEntersTheGameIntoTheHallOfFame)
 {
     const int32_t score = game.World().CalcScore();
-    Script({Expect<iMessageDlg>("the victory"), TapButton(DRC_OK), Wait(0),
-            Check([this] {
+    Script({Expect<iMessageDlg>("the victory"), TapButton(DRC_OK), Wait(0), Check([this] {
                 const auto* dialog = dynamic_cast<iHallOfFameDlg*>(mgr.TopModal());
                 ASSERT_NE(dialog, nullptr);
                 EXPECT_EQ(dialog->GetHighlighted(), 0);

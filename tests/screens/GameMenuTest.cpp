@@ -141,8 +141,7 @@ TEST_F(GameMenuTest, ASavedGameThatNoLongerLoadsLeavesForTheMainMenu)
     ASSERT_TRUE(CreateDirPath(GetFolder(iFolder::Save)));
     ASSERT_TRUE(game.World().SaveFile(Slot(1)));
     System({Expect<iQuestionDlg>("your game will be lost"), TapButton(DRC_YES), Wait(0), TapSlot(1), Wait(0),
-            TapButton(iSaveSlotDlg::CMD_PICK), Wait(0), Expect<iNewGameDlg>("the setup"),
-            Check([] {
+            TapButton(iSaveSlotDlg::CMD_PICK), Wait(0), Expect<iNewGameDlg>("the setup"), Check([] {
                 // The file changes after it was listed.
                 std::ofstream(Slot(1).ToUtf8(), std::ios::binary | std::ios::trunc) << "spoilt";
             }),

@@ -65,11 +65,10 @@ TEST_F(MainMenuTest, CancellingTheSetupGoesBackToTheMenuNotToTheList)
 
 TEST_F(MainMenuTest, TheHallOfFameAndACancelledLoadShowTheMenuAgain)
 {
-    Script({TapOn(iMainMenuDlg::CMD_LOAD_GAME), Wait(0), Expect<iSaveSlotDlg>("the save slots"),
-            TapButton(DRC_CANCEL), Wait(0), Expect<iMainMenuDlg>("the menu after Load"),
-            TapOn(iMainMenuDlg::CMD_HALL_OF_FAME), Wait(0), Expect<iHallOfFameDlg>("the hall of fame"),
-            TapButton(DRC_OK), Wait(0), Expect<iMainMenuDlg>("the menu after the hall of fame"),
-            TapOn(iMainMenuDlg::CMD_QUIT)});
+    Script({TapOn(iMainMenuDlg::CMD_LOAD_GAME), Wait(0), Expect<iSaveSlotDlg>("the save slots"), TapButton(DRC_CANCEL),
+            Wait(0), Expect<iMainMenuDlg>("the menu after Load"), TapOn(iMainMenuDlg::CMD_HALL_OF_FAME), Wait(0),
+            Expect<iHallOfFameDlg>("the hall of fame"), TapButton(DRC_OK), Wait(0),
+            Expect<iMainMenuDlg>("the menu after the hall of fame"), TapOn(iMainMenuDlg::CMD_QUIT)});
     menu->RunMenu();
     EXPECT_TRUE(host.started.empty());
     EXPECT_EQ(host.quits, 1);
@@ -86,8 +85,7 @@ TEST_F(MainMenuTest, LoadsTheSavedGameOfTheChosenSlotWithItsSetup)
                 const iRect list = mgr.TopModal()->GetChildById(iSaveSlotDlg::CMD_LIST)->GetScreenRect();
                 PostTap(list.x + 40, list.y + 15 * 2 + 7); // the third slot
             },
-            Wait(0), TapButton(iSaveSlotDlg::CMD_PICK), Wait(0), Expect<iNewGameDlg>("the setup"),
-            TapButton(DRC_OK)});
+            Wait(0), TapButton(iSaveSlotDlg::CMD_PICK), Wait(0), Expect<iNewGameDlg>("the setup"), TapButton(DRC_OK)});
     menu->RunMenu();
     EXPECT_EQ(host.started, std::vector<std::string>{"The Ford of Tarn loaded"});
     RemoveFile(path);
