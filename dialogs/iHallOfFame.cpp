@@ -6,33 +6,21 @@
 #include "kdmlib/iFileSystem.h"
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iSafeWriter.h"
+#include "shell/iDynBuffer.h"
 #include "world/iGameWorld.h"
 
 #include <memory>
 
 namespace {
 
-bool ReadU32(iFileI& file, uint32_t& value)
-{
-    uint8_t bytes[4];
-    if (file.Read(bytes, 4) != 4) {
-        return false;
-    }
-    value = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-    return true;
-}
+// Larger than any table of ten won games: such a file is not one of ours, and is not read.
+constexpr uint32_t cMaxFileSize = 1 << 20;
 
-bool WriteU32(iFileI& file, uint32_t value)
+// The entry at the body's position; false when the body ends inside it.
+bool ReadEntry(iDynBuffer& body, iHallOfFameEntry& entry)
 {
-    const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
-    return file.Write(bytes, 4) == 4;
-}
-
-// The entry at the file's position; false when the file ends inside it.
-bool ReadEntry(iFileI& file, iHallOfFameEntry& entry)
-{
-    return ReadStringFromFile(file, entry.name) && ReadU32(file, entry.date) && ReadU32(file, entry.days) &&
-           ReadU32(file, entry.score);
+    return body.ReadString(entry.name) && body.ReadValue(entry.date) && body.ReadValue(entry.days) &&
+           body.ReadValue(entry.score);
 }
 
 } // namespace
@@ -51,13 +39,19 @@ void iHallOfFame::Load(const iString& path)
 {
     m_entries.Clear();
     const std::unique_ptr<iFileI> file = OpenReadFile(path);
+    const uint32_t size = file ? file->GetSize() : 0;
+    if (size == 0 || size > cMaxFileSize) {
+        return;
+    }
+    iDynBuffer body;
+    body.Reset(size, 0);
     uint32_t count = 0;
-    if (!file || !ReadU32(*file, count)) {
+    if (file->Read(body.GetData(), size) != size || !body.ReadValue(count)) {
         return;
     }
     // Each entry read takes at least 16 bytes, so a count that promises more than the file holds ends at its end.
     uint32_t read = 0;
-    for (iHallOfFameEntry entry; read < count && ReadEntry(*file, entry); entry = {}, ++read) {
+    for (iHallOfFameEntry entry; read < count && ReadEntry(body, entry); entry = {}, ++read) {
         if (!m_entries.IsEmpty() && entry.score > m_entries.Back().score) {
             m_entries.Clear(); // not a table this game wrote
             return;
@@ -66,29 +60,28 @@ void iHallOfFame::Load(const iString& path)
             m_entries.PushBack(entry);
         }
     }
-    if (read == count && file->Tell() != file->GetSize()) {
+    if (read == count && body.GetRemaining() != 0) {
         m_entries.Clear(); // bytes after the last entry
     }
 }
 
 bool iHallOfFame::Save(const iString& path) const
 {
+    iDynBuffer body;
+    body.WriteValue(m_entries.GetSize());
+    for (const iHallOfFameEntry& entry : m_entries) {
+        body.WriteString(entry.name);
+        body.WriteValue(entry.date);
+        body.WriteValue(entry.days);
+        body.WriteValue(entry.score);
+    }
     // On a first win even the user's data folder may not exist yet.
     const size_t slash = path.View().rfind(u'/');
     if (slash != std::u16string_view::npos && slash > 0) {
         CreateDirPath(path.Left(uint32_t(slash)));
     }
     const std::unique_ptr<iSafeWriter> file = CreateWriteFile(path);
-    if (!file || !WriteU32(*file, m_entries.GetSize())) {
-        return false;
-    }
-    for (const iHallOfFameEntry& entry : m_entries) {
-        if (!WriteStringToFile(*file, entry.name) || !WriteU32(*file, entry.date) || !WriteU32(*file, entry.days) ||
-            !WriteU32(*file, entry.score)) {
-            return false;
-        }
-    }
-    return file->Commit();
+    return file && file->Write(body.GetData(), body.GetSize()) == body.GetSize() && file->Commit();
 }
 
 int32_t iHallOfFame::Insert(const iHallOfFameEntry& entry)

@@ -34,8 +34,8 @@ public:
     static iString DefaultPath();
 
     // The table of the file at the path. Every entry complete before the end of a cut file is kept, and only
-    // the first ten. A file that cannot be opened gives an empty table, and so does a damaged one: one whose
-    // scores do not run from the best down, or that holds bytes after its last entry.
+    // the first ten. A file that cannot be opened or is larger than 1 MiB gives an empty table, and so does a
+    // damaged one: one whose scores do not run from the best down, or that holds bytes after its last entry.
     void Load(const iString& path);
     // Writes the table through the safe writer, making the file's folder when missing; false, with the old file
     // left whole, when that fails.
