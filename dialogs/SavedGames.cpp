@@ -8,6 +8,7 @@
 #include "dialogs/iSaveSlotDlg.h"
 #include "kdmlib/iFileI.h"
 #include "kdmlib/iFileSystem.h"
+#include "shell/iDynBuffer.h"
 #include "world/iGameWorld.h"
 #include "world/iMapInfo.h"
 
@@ -49,4 +50,26 @@ bool ChooseSavedGame(iViewMgr* viewMgr, iMapInfo& info)
     }
     info.ArrangePlayers();
     return true;
+}
+
+MapError CheckSavedGame(const iString& path)
+{
+    iDynBuffer image;
+    iMapInfo header;
+    if (!ReadMapImage(path, image)) {
+        return MapError::Open;
+    }
+    if (const MapError error = header.Read(image); error != MapError::None) {
+        return error;
+    }
+    iDynBuffer body;
+    return UnpackMapBody(header.kind, image, body);
+}
+
+void ShowLoadError(iViewMgr* viewMgr, const iString& path, MapError error)
+{
+    const size_t slash = path.View().rfind(u'/');
+    const iString name = slash == std::u16string_view::npos ? path : path.Mid(uint32_t(slash + 1), path.Length());
+    const iString text = name.Concat(u": ").Concat(iString::FromUtf8(MapErrorText(error)));
+    iMessageDlg(viewMgr, iString(u"ERROR!"), text, -1, style::Title, style::Text).DoModal();
 }

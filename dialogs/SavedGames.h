@@ -2,8 +2,9 @@
 // Saved games from the menus: saving the running game to a slot's file, and choosing a saved game to load.
 #pragma once
 
+#include "world/iMapInfo.h"
+
 class iGameWorld;
-class iMapInfo;
 class iString;
 class iViewMgr;
 
@@ -15,3 +16,10 @@ bool SaveGameFile(iViewMgr* viewMgr, const iGameWorld& world, const iString& pat
 // The save slots in load mode, then the setup of the chosen game (shown, not changed); true with the game's
 // record, its players arranged for the start, when the player went through both.
 bool ChooseSavedGame(iViewMgr* viewMgr, iMapInfo& info);
+
+// Whether the file at the path holds a saved game whose header reads and whose body deciphers and unpacks; the
+// sections inside are checked only when the game is loaded.
+MapError CheckSavedGame(const iString& path);
+
+// "ERROR!" with the file's name and why it does not load.
+void ShowLoadError(iViewMgr* viewMgr, const iString& path, MapError error);

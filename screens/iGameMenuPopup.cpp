@@ -53,12 +53,17 @@ void SaveGame(iViewMgr* viewMgr)
     }
 }
 
-// The running game ends (without the main menu) and the saved game starts in its place; when that fails the
-// world is empty, so the main menu follows.
+// A saved game whose file does not load says why and leaves the running game as it was. Otherwise the running
+// game ends (without the main menu) and the saved game starts in its place; when that still fails (a section
+// inside is damaged, or the file changed meanwhile) the world is empty, so the main menu follows.
 void LoadGame(iViewMgr* viewMgr)
 {
     iMapInfo info;
     if (!Ask(viewMgr, cLoadQuestionText) || !ChooseSavedGame(viewMgr, info)) {
+        return;
+    }
+    if (const MapError error = CheckSavedGame(info.path); error != MapError::None) {
+        ShowLoadError(viewMgr, info.path, error);
         return;
     }
     iGameHost& host = GameHost();

@@ -2,8 +2,7 @@
 // The game object: start-up, games, views and the application's callbacks.
 #include "shell/main/iGame.h"
 
-#include "dialogs/TextStyles.h"
-#include "dialogs/iMessageDlg.h"
+#include "dialogs/SavedGames.h"
 #include "kdmlib/iFileSystem.h"
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iGXApp.h"
@@ -128,14 +127,9 @@ void iGame::DeleteViews()
 
 void iGame::ReportLoadError(const iString& path, MapError error)
 {
-    if (!m_viewMgr) {
-        return;
+    if (m_viewMgr) {
+        ShowLoadError(m_viewMgr, path, error);
     }
-    const std::u16string_view view = path.View();
-    const size_t slash = view.rfind(u'/');
-    const iString name = slash == std::u16string_view::npos ? path : path.Mid(uint32_t(slash + 1), path.Length());
-    const iString text = name.Concat(u": ").Concat(iString::FromUtf8(MapErrorText(error)));
-    iMessageDlg(m_viewMgr, iString(u"ERROR!"), text, -1, style::Title, style::Text).DoModal();
 }
 
 bool iGame::StartGame(const iMapInfo& info, bool newGame)

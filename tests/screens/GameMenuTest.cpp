@@ -4,6 +4,7 @@
 // file.
 #include "GameFixture.h"
 
+#include "dialogs/SavedGames.h"
 #include "dialogs/iKingdomOverviewDlg.h"
 #include "dialogs/iMessageDlg.h"
 #include "dialogs/iNewGameDlg.h"
@@ -136,16 +137,53 @@ TEST_F(GameMenuTest, QuitKeepsTheGameInTheResumeFile)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), before);
 }
 
-TEST_F(GameMenuTest, ASavedGameThatNoLongerLoadsLeavesForTheMainMenu)
+TEST_F(GameMenuTest, ASavedGameWhoseBodyIsCutSaysSoAndTheGameGoesOn)
 {
     ASSERT_TRUE(CreateDirPath(GetFolder(iFolder::Save)));
     ASSERT_TRUE(game.World().SaveFile(Slot(1)));
+    std::string cut;
+    {
+        std::ifstream in(Slot(1).ToUtf8(), std::ios::binary);
+        cut.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    cut.resize(cut.size() - 100); // the header is whole: the slot lists and can be picked
+    std::ofstream(Slot(1).ToUtf8(), std::ios::binary | std::ios::trunc) << cut;
+    game.World().GetCurPlayer()->Resources()[RES_GOLD] += 77;
+    const std::string before = SavedBytes();
+    std::string told;
     System({Expect<iQuestionDlg>("your game will be lost"), TapButton(DRC_YES), Wait(0), TapSlot(1), Wait(0),
-            TapButton(iSaveSlotDlg::CMD_PICK), Wait(0), Expect<iNewGameDlg>("the setup"), Check([] {
-                // The file changes after it was listed.
-                std::ofstream(Slot(1).ToUtf8(), std::ios::binary | std::ios::trunc) << "spoilt";
+            TapButton(iSaveSlotDlg::CMD_PICK), Wait(0), TapButton(DRC_OK), Wait(0), Check([&] {
+                const auto* message = dynamic_cast<iMessageDlg*>(mgr.TopModal());
+                ASSERT_NE(message, nullptr);
+                told = message->GetText().ToUtf8();
             }),
-            TapButton(DRC_OK), Wait(0), Expect<iMessageDlg>("the loader's message"), TapButton(DRC_OK)},
+            TapButton(DRC_OK)},
+           iSystemMenuDlg::CMD_LOAD);
+    EXPECT_EQ(told, "save02.tws: the body cannot be unpacked");
+    game.Process(0);
+    EXPECT_EQ(game.GetCurrentView(), GV_ADVENTURE);
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(GameMenuTest, ASavedGameDamagedInsideItsBodyLeavesForTheMainMenu)
+{
+    // The body unpacks, but its last section is cut short: only the load finds it, after the game has ended.
+    iDynBuffer image, body, spoilt;
+    ASSERT_TRUE(game.World().SaveImage(image));
+    iMapInfo header;
+    image.SetPos(0);
+    ASSERT_EQ(header.Read(image), MapError::None);
+    ASSERT_EQ(UnpackMapBody(header.kind, image, body), MapError::None);
+    body.SetSize(body.GetSize() - 8);
+    ASSERT_TRUE(PackMapImage(header, body, spoilt));
+    ASSERT_TRUE(CreateDirPath(GetFolder(iFolder::Save)));
+    std::ofstream(Slot(1).ToUtf8(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(spoilt.GetData()), spoilt.GetSize());
+    ASSERT_EQ(CheckSavedGame(Slot(1)), MapError::None);
+
+    System({Expect<iQuestionDlg>("your game will be lost"), TapButton(DRC_YES), Wait(0), TapSlot(1), Wait(0),
+            TapButton(iSaveSlotDlg::CMD_PICK), Wait(0), Expect<iNewGameDlg>("the setup"), TapButton(DRC_OK), Wait(0),
+            Expect<iMessageDlg>("the loader's message"), TapButton(DRC_OK)},
            iSystemMenuDlg::CMD_LOAD);
     Script({TapOn(iMainMenuDlg::CMD_QUIT)});
     game.Process(0);

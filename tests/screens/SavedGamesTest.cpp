@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -215,6 +217,23 @@ TEST_F(SavedGames, AFailedSaveSaysSoWithThePathAndKeepsTheOldFile)
         << told.ToUtf8();
     EXPECT_EQ(folder.Get("save01.tws"), "the old slot");
     EXPECT_TRUE(IsDirectory(path));
+}
+
+TEST_F(SavedGames, ASaveFolderThatCannotBeMadeIsToldAndTheSaveStillTried)
+{
+    folder.Put("taken", "a file where the folder should be");
+    const iString path = folder.Wide("taken/Save/save01.tws");
+    std::vector<std::string> told;
+    const auto record = [&] {
+        const auto* message = dynamic_cast<iMessageDlg*>(mgr.TopModal());
+        ASSERT_NE(message, nullptr);
+        told.push_back(message->GetText().ToUtf8());
+    };
+    Script({Check(record), TapButton(DRC_OK), Wait(0), Check(record), TapButton(DRC_OK)});
+    EXPECT_FALSE(SaveGameFile(&mgr, scenario.world, path));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].rfind("Unable to create Save folder: ErrorCode: 0x", 0), 0u) << told[0];
+    EXPECT_EQ(told[1].rfind("Unable to save [" + path.ToUtf8() + "]", 0), 0u) << told[1];
 }
 
 } // namespace
