@@ -116,7 +116,8 @@ iWorldMapView::iWorldMapView(iViewMgr* viewMgr, const iGameWorld& world)
 uint16_t iWorldMapView::CellColour(const iPoint& cell) const
 {
     const uint32_t word = m_world.At(cell.x, cell.y);
-    const uint16_t c = cTerrainColours[CellCorner(word, 0) % TERRAIN_COUNT];
+    // The colour of the terrain in bits 8 to 11 of the cell word, its second corner.
+    const uint16_t c = cTerrainColours[CellCorner(word, 1) % TERRAIN_COUNT];
     if (CellDecoration(word) == cNoDecoration) {
         return c;
     }

@@ -147,6 +147,7 @@ TEST_F(WorldMapTest, BlocksShowTheFogOwnersAndHeroesOfTheActivePlayer)
     iCastle& castle = play.Castle({24, 20}, &other);
     iOwnable& mine = play.Ownable({18, 18}, &me);
     play.world.At(16, 20) = MakeCell(3, 3, 3, 3, 0); // a decoration on open ground
+    play.world.At(14, 22) = MakeCell(8, 5, 1, 0);    // the second corner's terrain gives the colour
     Begin();
     FillFog(FOG_VISIBLE);
     SetCorner({30, 30}, FOG_UNEXPLORED); // a corner of cells (29..30, 29..30)
@@ -165,6 +166,7 @@ TEST_F(WorldMapTest, BlocksShowTheFogOwnersAndHeroesOfTheActivePlayer)
     EXPECT_EQ(BlockPixel({27, 20}), cGrassColour);
     const uint16_t decorated = uint16_t(((cGrassColour >> 1) & 0x7BEF) + ((cGrassColour >> 2) & 0x39E7));
     EXPECT_EQ(view->CellColour({16, 20}), decorated);
+    EXPECT_EQ(view->CellColour({14, 22}), 0x3186);
     EXPECT_EQ(BlockPixel({16, 20}), BlendToward(decorated, 0x0000, 32));
     EXPECT_EQ(BlockPixel(castle.GetPos()), 0x0600); // green owns it
     EXPECT_EQ(BlockPixel(mine.GetPos()), 0xF800);   // red
