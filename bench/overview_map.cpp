@@ -8,7 +8,6 @@
 #include "kdmlib/iViewMgr.h"
 #include "platform/HeadlessPlatform.h"
 #include "screens/iWorldMapView.h"
-#include "shell/iSpriteMgr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +33,8 @@ void OverviewMapFrame(benchmark::State& state)
 {
     HeadlessPlatform platform;
     iGXApp app;
-    if (!gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read) ||
-        !app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
-        state.SkipWithError("cannot load the sprites or open the application");
+    if (!app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
+        state.SkipWithError("cannot open the application");
         return;
     }
     iViewMgr mgr(app, platform.Time());
@@ -48,7 +46,8 @@ void OverviewMapFrame(benchmark::State& state)
         view.OnCommand(view.GetChildById(iWorldMapToolbar::cId)->GetChildById(iWorldMapView::CMD_ZOOM_OUT), 0, 0);
     }
     for (auto _ : state) {
-        view.Paint();
+        view.Paint(); // the map alone: the tool bar is a child, painted on its own
+
         benchmark::DoNotOptimize(mgr.GetSurface().GetPtr());
     }
     mgr.SetMainView(nullptr);
