@@ -7,6 +7,7 @@
 
 class iGameWorld;
 class iMapInfo;
+class iSettingsEffects;
 
 // The seven game views; exactly one is current while the game object runs.
 enum GameView : int32_t
@@ -45,6 +46,11 @@ public:
     virtual void RequestMainMenu() = 0;
     // The main loop ends after the current pass.
     virtual void RequestQuit() = 0;
+    // Keeps the running game in the resume file, which the next start resumes; false when it could not be
+    // written (nothing runs here).
+    virtual bool WriteResumeFile() { return false; }
+    // What the settings dialog changes in the running game besides the settings (none here).
+    virtual iSettingsEffects* SettingsEffects() { return nullptr; }
 };
 
 // The installed game object. Views and dialogs reach the game only through it.

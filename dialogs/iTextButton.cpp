@@ -15,3 +15,9 @@ void iTextButton::Paint()
 {
     DrawTextButton(m_viewMgr->GetSurface(), GetScreenRect(), ButtonLook(*this), m_textId);
 }
+
+void iTextButton::SetTextId(int32_t textId)
+{
+    m_textId = textId;
+    Invalidate();
+}

@@ -11,6 +11,9 @@ public:
     iTextButton(iViewMgr* viewMgr, iCmdListener* listener, const iRect& rect, int32_t textId, uint32_t id,
                 uint32_t flags);
 
+    int32_t GetTextId() const { return m_textId; }
+    // The button repaints with the new caption.
+    void SetTextId(int32_t textId);
     void Paint() override;
 
 private:

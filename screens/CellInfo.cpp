@@ -4,6 +4,7 @@
 
 #include "kdmlib/iMath.h"
 #include "screens/MapPainter.h"
+#include "screens/iInfoPopups.h"
 #include "shell/iTextMgr.h"
 #include "world/iCastle.h"
 #include "world/iGameWorld.h"
@@ -82,7 +83,22 @@ iCellInfo DescribeCell(iGameWorld& world, const iPoint& cell)
     return info;
 }
 
-iPopupView* MakeCellInfoPopup(iViewMgr*, const iCellInfo&)
+iPopupView* MakeCellInfoPopup(iViewMgr* viewMgr, const iCellInfo& info)
 {
-    return nullptr; // the information popups come with the game menu's popups
+    switch (info.kind) {
+    case CIK_TEXT:
+        return new iTextPopup(viewMgr, info.text);
+    case CIK_VISITABLE:
+        return new iVisitablePopup(viewMgr, *DynamicCast<iVisitable>(info.object), info.hero, info.level);
+    case CIK_OWNABLE:
+        return new iOwnablePopup(viewMgr, *DynamicCast<iOwnable>(info.object), info.level);
+    case CIK_CASTLE:
+        return new iCastlePopup(viewMgr, *DynamicCast<iCastle>(info.object), info.level);
+    case CIK_MONSTER:
+        return new iMonsterPopup(viewMgr, *DynamicCast<iMapMonster>(info.object), info.hero, info.level);
+    case CIK_HERO:
+        return new iHeroPopup(viewMgr, *DynamicCast<iHero>(info.object), info.level);
+    default:
+        return nullptr;
+    }
 }

@@ -18,6 +18,7 @@
 #include "screens/iAdvBottomBar.h"
 #include "screens/iAdvTopBar.h"
 #include "screens/iCastleBar.h"
+#include "screens/iGameMenuPopup.h"
 #include "screens/iHeroBar.h"
 #include "shell/iSettings.h"
 #include "shell/iTextComposer.h"
@@ -427,10 +428,17 @@ void iAdvScreen::AddFloatText(const iString& text, const iPoint& cell)
 void iAdvScreen::OnCommand(iWidget* sender, int32_t, int32_t)
 {
     // Every code counts, so the second tap of a double tap acts like a tap.
-    if (sender->GetId() == CMD_END_TURN) {
+    switch (sender->GetId()) {
+    case CMD_END_TURN:
         EndTurn();
+        break;
+    case CMD_GAME_MENU:
+        m_viewMgr->ShowPopup(new iGameMenuPopup(m_viewMgr), iPoint(320, 15), iRect(0, 0, 320, 240),
+                             PVF_BELOW | PVF_LEFT);
+        break;
+    default:
+        break;
     }
-    // The game menu (CMD_GAME_MENU) comes with the game menu's popups.
 }
 
 void iAdvScreen::EndTurn()

@@ -7,6 +7,7 @@
 #include "dialogs/iDivider.h"
 #include "dialogs/iGameHost.h"
 #include "dialogs/iIconButton.h"
+#include "dialogs/iKingdomListPopups.h"
 #include "kdmlib/iDib.h"
 #include "kdmlib/iViewMgr.h"
 #include "screens/iHeroBar.h"
@@ -65,8 +66,11 @@ void iCastleBar::OnCommand(iWidget* sender, int32_t, int32_t)
     case CMD_BAR_NEXT:
         castle->GetOwnerPlayer()->NextCastle();
         break;
+    case CMD_BAR_LIST:
+        m_viewMgr->ShowPopup(new iCastleListPopup(m_viewMgr, GameHost().World()), sender->GetScreenPos(),
+                             iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
+        break;
     default:
-        // The castle list comes with the game menu's popups.
         break;
     }
 }

@@ -6,6 +6,7 @@
 #include "dialogs/iCastSpellDlg.h"
 #include "dialogs/iGameHost.h"
 #include "dialogs/iIconButton.h"
+#include "dialogs/iKingdomListPopups.h"
 #include "kdmlib/iDib.h"
 #include "kdmlib/iViewMgr.h"
 #include "shell/iSpriteMgr.h"
@@ -118,8 +119,11 @@ void iHeroBar::OnCommand(iWidget* sender, int32_t, int32_t)
     case CMD_BAR_DIG:
         hero->Dig();
         break;
+    case CMD_BAR_LIST:
+        m_viewMgr->ShowPopup(new iHeroListPopup(m_viewMgr, GameHost().World()), sender->GetScreenPos(),
+                             iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
+        break;
     default:
-        // The hero list comes with the game menu's popups.
         break;
     }
 }

@@ -2,7 +2,9 @@
 // The main menu.
 #include "screens/iMainMenuView.h"
 
+#include "dialogs/SavedGames.h"
 #include "dialogs/iGameHost.h"
+#include "dialogs/iHallOfFameDlg.h"
 #include "dialogs/iNewGameDlg.h"
 #include "dialogs/iScenarioDlg.h"
 #include "kdmlib/iGXApp.h"
@@ -70,6 +72,15 @@ void iMainMenuView::RunMenu()
                 return;
             }
             break;
+        case iMainMenuDlg::CMD_LOAD_GAME:
+            if (iMapInfo info; ChooseSavedGame(viewMgr, info)) {
+                GameHost().StartGame(info, false); // a failed start leaves the menu idle until the next tap
+                return;
+            }
+            break;
+        case iMainMenuDlg::CMD_HALL_OF_FAME:
+            iHallOfFameDlg(viewMgr, iHallOfFame::DefaultPath()).DoModal();
+            break;
         case iMainMenuDlg::CMD_CREDITS:
             m_backdrop.StartCredits();
             return;
@@ -77,8 +88,7 @@ void iMainMenuView::RunMenu()
             GameHost().RequestQuit();
             return;
         default:
-            // Loading and the hall of fame come with the save and score dialogs. A closed window ends the
-            // loop; any other result shows the menu again.
+            // A closed window ends the loop; any other result shows the menu again.
             if (viewMgr->GetApp().IsQuitPending()) {
                 return;
             }

@@ -3,14 +3,12 @@
 #include "screens/iMenuBackdropFx.h"
 
 #include "kdmlib/iDib.h"
-#include "shell/iSpriteMgr.h"
 #include "shell/iTextComposer.h"
 
 namespace {
 
 constexpr int32_t cLineStep = 14; // pixels between credit lines; a new line enters every 14 frames
 constexpr int32_t cVisibleLines = 10;
-constexpr uint32_t cBackTile = 2;
 
 // Lines fade in as they rise from the bottom and out as they near the top.
 uint8_t LineAlpha(int32_t y)
@@ -26,6 +24,12 @@ uint8_t LineAlpha(int32_t y)
 
 } // namespace
 
+iMenuBackdropFx::iMenuBackdropFx(const iDynArray<iString>& credits)
+    : m_relief(std::make_unique<iMenuRelief>()), m_credits(credits)
+{
+    m_relief->Init();
+}
+
 void iMenuBackdropFx::StartCredits()
 {
     m_done = 0;
@@ -36,24 +40,13 @@ void iMenuBackdropFx::StartCredits()
 void iMenuBackdropFx::Compose(iDib& surface)
 {
     ++m_frame;
-    DrawBackground(surface);
+    m_relief->Compose(surface);
     if (!m_running) {
         m_done = 1;
         return;
     }
     if (!DrawCredits(surface)) {
         m_done = 1;
-    }
-}
-
-void iMenuBackdropFx::DrawBackground(iDib& surface) const
-{
-    // A still picture: the dark stone of the dialogs under a light that falls from the top.
-    gSpriteMgr.DrawTiled(cBackTile, surface, surface.GetRect());
-    const int32_t h = surface.GetHeight();
-    for (int32_t y = 0; y < h; ++y) {
-        const int32_t shade = 48 + 160 * y / h; // darker towards the bottom
-        surface.FillRect(iRect(0, y, surface.GetWidth(), 1), 0x0000, uint8_t(shade));
     }
 }
 

@@ -4,16 +4,19 @@
 
 #include "kdmlib/iDynArray.h"
 #include "kdmlib/iString.h"
+#include "screens/iMenuRelief.h"
 
 #include <cstdint>
+#include <memory>
 
 class iDib;
 
 class iMenuBackdropFx
 {
 public:
-    // The credit lines in their order; the list must outlive the effect.
-    explicit iMenuBackdropFx(const iDynArray<iString>& credits) : m_credits(credits) {}
+    // The credit lines in their order; the list must outlive the effect. The background's tables are made here,
+    // anew for every visit of the main menu, so each visit shows another relief.
+    explicit iMenuBackdropFx(const iDynArray<iString>& credits);
 
     // Credits from the first line: the first frame shows line 0 alone, at the bottom.
     void StartCredits();
@@ -27,10 +30,10 @@ public:
     void Compose(iDib& surface);
 
 private:
-    void DrawBackground(iDib& surface) const;
     // True when a line was drawn.
     bool DrawCredits(iDib& surface) const;
 
+    std::unique_ptr<iMenuRelief> m_relief;
     const iDynArray<iString>& m_credits;
     uint8_t m_done = 1;
     int32_t m_frame = 0;

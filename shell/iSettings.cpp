@@ -45,18 +45,19 @@ constexpr std::array<OptionRange, iSettings::OptionCount> cOptionRanges = {{
 
 constexpr std::array<int32_t, iSettings::KeyFunctionCount> cDefaultKeys = {0, 5, 6, 7, iSettings::cNoKey};
 
-// The first n bytes of the file at path into body; false when the file cannot be read or is shorter.
+// Up to the first n bytes of the file at path into body; false when the file cannot be read.
 bool ReadFileHead(const iString& path, uint32_t n, iDynBuffer& body)
 {
     const std::unique_ptr<iFileI> file = OpenReadFile(path);
-    if (!file || file->GetSize() < n) {
+    if (!file) {
         return false;
     }
-    body.Reset(n, 0);
-    if (file->Read(body.GetData(), n) != n) {
+    const uint32_t size = std::min(file->GetSize(), n);
+    body.Reset(size, 0);
+    if (file->Read(body.GetData(), size) != size) {
         return false;
     }
-    body.SetSize(n);
+    body.SetSize(size);
     return true;
 }
 
@@ -161,27 +162,21 @@ void iSettings::ApplySwitches(const iString& commandLine)
     }
 }
 
-// All or nothing: a file that is missing, shorter than the record or not ours leaves the defaults.
+// A file that is missing or not ours leaves the defaults. One shorter than the record keeps the fields it holds
+// whole, in file order, and leaves the rest at their defaults.
 void iSettings::ReadFile()
 {
     iDynBuffer body;
-    if (!ReadFileHead(m_path, cFileSize, body)) {
-        return;
-    }
     uint32_t magic = 0;
-    std::array<int32_t, OptionCount> options{};
-    std::array<int32_t, KeyFunctionCount> keys{};
-    body.ReadValue(magic);
-    body.Read(options.data(), OptionCount, sizeof(int32_t));
-    body.Read(keys.data(), KeyFunctionCount, sizeof(int32_t));
-    if (body.HasReadError() || magic != cFileMagic) {
+    if (!ReadFileHead(m_path, cFileSize, body) || !body.ReadValue(magic) || magic != cFileMagic) {
         return;
     }
-    for (int32_t i = 0; i < OptionCount; ++i) {
-        Set(i, options[i]);
+    int32_t value = 0;
+    for (int32_t i = 0; i < OptionCount && body.ReadValue(value); ++i) {
+        Set(i, value);
     }
-    for (int32_t k = 0; k < KeyFunctionCount; ++k) {
-        SetKey(k, keys[k]);
+    for (int32_t k = 0; k < KeyFunctionCount && body.ReadValue(value); ++k) {
+        SetKey(k, value);
     }
 }
 

@@ -59,7 +59,8 @@ public:
     iSettings& operator=(const iSettings&) = delete;
 
     // Defaults, then the switches of the command line, then the settings file in the user's data folder.
-    // A missing, short or foreign file, or anything there that is not a regular file, leaves the defaults.
+    // A missing or foreign file, or anything there that is not a regular file, leaves the defaults; a file
+    // shorter than the record keeps the whole fields it holds and leaves the rest at their defaults.
     // Then it tries whether the file can be saved (making its folder when missing) and, when it cannot, says
     // so and why on the console. Reports true in every case.
     bool Load(const iString& commandLine);

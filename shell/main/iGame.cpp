@@ -2,8 +2,7 @@
 // The game object: start-up, games, views and the application's callbacks.
 #include "shell/main/iGame.h"
 
-#include "dialogs/TextStyles.h"
-#include "dialogs/iMessageDlg.h"
+#include "dialogs/SavedGames.h"
 #include "kdmlib/iFileSystem.h"
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iGXApp.h"
@@ -14,6 +13,7 @@
 #include "screens/iCombatView.h"
 #include "screens/iInteractiveBattle.h"
 #include "screens/iMainMenuView.h"
+#include "screens/iWorldMapView.h"
 #include "shell/iDynBuffer.h"
 #include "shell/iSettings.h"
 #include "shell/iSfxBank.h"
@@ -133,14 +133,9 @@ void iGame::DeleteViews()
 
 void iGame::ReportLoadError(const iString& path, MapError error)
 {
-    if (!m_viewMgr) {
-        return;
+    if (m_viewMgr) {
+        ShowLoadError(m_viewMgr, path, error);
     }
-    const std::u16string_view view = path.View();
-    const size_t slash = view.rfind(u'/');
-    const iString name = slash == std::u16string_view::npos ? path : path.Mid(uint32_t(slash + 1), path.Length());
-    const iString text = name.Concat(u": ").Concat(iString::FromUtf8(MapErrorText(error)));
-    iMessageDlg(m_viewMgr, iString(u"ERROR!"), text, -1, style::Title, style::Text).DoModal();
 }
 
 bool iGame::StartGame(const iMapInfo& info, bool newGame)
@@ -195,6 +190,35 @@ void iGame::RequestQuit()
     m_app.Exit();
 }
 
+// The settings.
+
+void iGame::ReloadSounds()
+{
+    m_sfx.Open(GetFolder(iFolder::Data).Concat(u"game.sfx"));
+}
+
+void iGame::RestartAmbientSounds()
+{
+    // Only the adventure map plays them: the settings may be open over the combat screen.
+    const iPlayer* player = m_world.GetCurPlayer();
+    const iHero* hero = player ? player->GetCurHero() : nullptr;
+    if (hero && m_currentView == GV_ADVENTURE) {
+        m_ambient.Update(hero->GetPos());
+    }
+}
+
+void iGame::StopAmbientSounds()
+{
+    m_ambient.StopAll();
+}
+
+void iGame::OnMapGridChanged()
+{
+    if (m_mapScreen) {
+        m_mapScreen->MapView().InvalidateTerrain();
+    }
+}
+
 // Views.
 
 iView* iGame::GetView(int32_t view) const
@@ -215,7 +239,21 @@ iView* iGame::MakeView(int32_t view, int32_t previous)
     case GV_MAIN_MENU:
         return new iMainMenuView(m_viewMgr);
     case GV_ADVENTURE:
-        return m_mapScreen ? m_mapScreen : (m_mapScreen = new iAdvScreen(m_viewMgr));
+        if (!m_mapScreen) {
+            m_mapScreen = new iAdvScreen(m_viewMgr);
+        } else if (previous == GV_OVERVIEW && m_views[GV_OVERVIEW]) {
+            // Back from the overview map, the adventure map shows the centre chosen there.
+            const auto* overview = static_cast<const iWorldMapView*>(m_views[GV_OVERVIEW]);
+            m_mapScreen->MapView().CenterOnCell(overview->GetCenter());
+        }
+        return m_mapScreen;
+    case GV_OVERVIEW: {
+        auto* overview = new iWorldMapView(m_viewMgr, m_world);
+        if (m_mapScreen) {
+            overview->SetCenter(m_mapScreen->MapView().GetCenterCell());
+        }
+        return overview;
+    }
     case GV_CASTLE:
     case GV_MEETING:
         // Back from the hero screen opened from it: the same screen, as it was left.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dialogs/iGameHost.h"
+#include "dialogs/iSettingsDlg.h"
 #include "kdmlib/iAppSink.h"
 #include "kdmlib/iDynArray.h"
 #include "shell/main/iAmbientSound.h"
@@ -25,7 +26,7 @@ class iSfxBank;
 class iView;
 class iViewMgr;
 
-class iGame final : public iAppSink, public iGameSink, public iGameHost
+class iGame final : public iAppSink, public iGameSink, public iGameHost, public iSettingsEffects
 {
 public:
     iGame(iGXApp& app, iSfxBank& sfx);
@@ -38,7 +39,7 @@ public:
     bool Init(iViewMgr& viewMgr);
     // The game running at the end of the program is kept in the resume file; false when it could not be
     // written (true when there was no game).
-    bool WriteResumeFile();
+    bool WriteResumeFile() override;
     // Ends a running game and deletes every view, while the view manager still exists.
     void Shutdown();
     // "lastses.tws" in the Save folder.
@@ -60,6 +61,13 @@ public:
     void EndGame(bool showMenu) override;
     void RequestMainMenu() override { m_mainMenuRequest = 1; }
     void RequestQuit() override;
+    iSettingsEffects* SettingsEffects() override { return this; }
+
+    // What the settings change in the running game.
+    void ReloadSounds() override;
+    void RestartAmbientSounds() override;
+    void StopAmbientSounds() override;
+    void OnMapGridChanged() override;
 
     // Makes a game view when it is switched to from `previous`; the screens of the combat, castle, hero,
     // meeting and overview plug in here (the hero and meeting screens from the start). Without a maker a view
@@ -113,6 +121,8 @@ public:
     void ShowArtifactFound(uint16_t artifact, iHero& hero) override;
     void ShowNecromancy(int32_t playerId, int32_t creature, int32_t count) override;
     void ShowCapturedArtifacts(iHero& hero, const iDynArray<uint16_t>& artifacts) override;
+    void ShowPuzzleMap(iPlayer& player, int32_t newPieces) override;
+    void ShowNewWeek(int32_t playerId, const iWeekInfo& week) override;
     void ShowTimedEvent(int32_t playerId, const iTimedEvent& event) override;
     iCastle* ChooseCastle(iPlayer& player, int32_t titleText, int32_t confirmText) override;
     bool Recruit(iArmyStack& offer, iArmy& army, int32_t playerId) override;

@@ -11,8 +11,10 @@
 #include "dialogs/iCastleChoiceDlg.h"
 #include "dialogs/iEventMsgDlg.h"
 #include "dialogs/iGuardedObjDlg.h"
+#include "dialogs/iHallOfFameDlg.h"
 #include "dialogs/iMessageDlg.h"
 #include "dialogs/iNecromancyDlg.h"
+#include "dialogs/iNewWeekDlg.h"
 #include "dialogs/iRecruitDlg.h"
 #include "dialogs/iTreasureChestDlg.h"
 #include "kdmlib/iGXApp.h"
@@ -22,6 +24,7 @@
 #include "screens/iAdvScreen.h"
 #include "screens/iCastleView.h"
 #include "screens/iInteractiveBattle.h"
+#include "screens/iPuzzleMapDlg.h"
 #include "shell/iSettings.h"
 #include "shell/iSfxBank.h"
 #include "shell/iTextMgr.h"
@@ -30,6 +33,8 @@
 #include "world/iBattleInfo.h"
 #include "world/iCastle.h"
 #include "world/iHero.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -98,7 +103,10 @@ void iGame::OnDefeat(bool backToMenu)
 void iGame::OnVictory()
 {
     ShowMessage(GameText(cVictoryTitleText), GameText(cVictoryText), -1);
-    // The hall of fame comes with its dialog.
+    if (m_viewMgr) {
+        const iHallOfFameEntry entry = MakeHallOfFameEntry(m_world, SystemWorldClock().minutesSince1601());
+        iHallOfFameDlg(m_viewMgr, iHallOfFame::DefaultPath(), entry).DoModal();
+    }
     RequestMainMenu();
 }
 
@@ -416,6 +424,20 @@ void iGame::ShowNecromancy(int32_t playerId, int32_t creature, int32_t count)
 {
     if (m_viewMgr) {
         iNecromancyDlg(m_viewMgr, playerId, creature, count).DoModal();
+    }
+}
+
+void iGame::ShowPuzzleMap(iPlayer& player, int32_t newPieces)
+{
+    if (m_viewMgr) {
+        iPuzzleMapDlg(m_viewMgr, player, uint16_t(std::clamp(newPieces, 0, int32_t(PUZZLE_PIECES)))).DoModal();
+    }
+}
+
+void iGame::ShowNewWeek(int32_t playerId, const iWeekInfo& week)
+{
+    if (m_viewMgr) {
+        iNewWeekDlg(m_viewMgr, playerId, week).DoModal();
     }
 }
 

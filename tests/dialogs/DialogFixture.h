@@ -64,6 +64,22 @@ protected:
             PostTap(p.x, p.y);
         };
     }
+    // A tap in the middle of the top dialog's button with that id (labels may share the id).
+    Step TapButton(uint32_t id)
+    {
+        return [this, id] {
+            iDialog* dialog = mgr.TopModal();
+            for (uint32_t i = 0; dialog && i < dialog->ChildCount(); ++i) {
+                iWidget* child = dialog->Child(i);
+                if (child->GetId() == id && child->GetKind() == WID_BUTTON) {
+                    const iRect r = child->GetScreenRect();
+                    PostTap(r.x + r.w / 2, r.y + r.h / 2);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no button " << id << " in the top dialog";
+        };
+    }
     Step Wait(uint32_t milliseconds)
     {
         return [this, milliseconds] { platform.Time().Advance(milliseconds); };

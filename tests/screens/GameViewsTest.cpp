@@ -114,7 +114,6 @@ TEST_F(GameViewsTest, SwitchingToTheCurrentViewDoesNothing)
 
 TEST_F(GameViewsTest, AViewThisGameDoesNotHaveLeavesTheAdventureScreenCurrent)
 {
-    game.SwitchView(GV_OVERVIEW);
     game.SwitchView(GV_COMBAT);
     EXPECT_EQ(game.GetCurrentView(), GV_ADVENTURE);
     EXPECT_TRUE(game.GetMapScreen()->IsVisible());

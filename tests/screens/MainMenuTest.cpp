@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of the main menu: its loop through the scenario list and the setup, the credits roll, and the ways
-// out of the loop.
+// Tests of the main menu: its loop through the scenario list and the setup, loading a saved game, the hall of
+// fame, the credits roll, and the ways out of the loop.
 #include "ScreenFixture.h"
 
+#include "dialogs/iHallOfFameDlg.h"
 #include "dialogs/iNewGameDlg.h"
+#include "dialogs/iSaveSlotDlg.h"
 #include "dialogs/iScenarioDlg.h"
+#include "kdmlib/iFileSystem.h"
+#include "kdmlib/iFolders.h"
 #include "kdmlib/iListBox.h"
 #include "screens/iMainMenuView.h"
 
@@ -38,18 +42,6 @@ protected:
             PostTap(list.x + 40, list.y + 22);
         };
     }
-    Step TapButton(uint32_t id)
-    {
-        return [this, id] {
-            iDialog* dialog = mgr.TopModal();
-            for (uint32_t i = 0; dialog && i < dialog->ChildCount(); ++i) {
-                if (dialog->Child(i)->GetId() == id && dialog->Child(i)->GetKind() == WID_BUTTON) {
-                    const iRect r = dialog->Child(i)->GetScreenRect();
-                    PostTap(r.x + r.w / 2, r.y + r.h / 2);
-                }
-            }
-        };
-    }
 
     std::unique_ptr<iMainMenuView> menu;
 };
@@ -71,13 +63,32 @@ TEST_F(MainMenuTest, CancellingTheSetupGoesBackToTheMenuNotToTheList)
     EXPECT_EQ(host.quits, 1);
 }
 
-TEST_F(MainMenuTest, ChoicesWithoutTheirDialogsYetShowTheMenuAgain)
+TEST_F(MainMenuTest, TheHallOfFameAndACancelledLoadShowTheMenuAgain)
 {
-    Script({TapOn(iMainMenuDlg::CMD_LOAD_GAME), Wait(0), Expect<iMainMenuDlg>("the menu after Load"),
-            TapOn(iMainMenuDlg::CMD_HALL_OF_FAME), Wait(0), Expect<iMainMenuDlg>("the menu after the hall of fame"),
-            TapOn(iMainMenuDlg::CMD_QUIT)});
+    Script({TapOn(iMainMenuDlg::CMD_LOAD_GAME), Wait(0), Expect<iSaveSlotDlg>("the save slots"), TapButton(DRC_CANCEL),
+            Wait(0), Expect<iMainMenuDlg>("the menu after Load"), TapOn(iMainMenuDlg::CMD_HALL_OF_FAME), Wait(0),
+            Expect<iHallOfFameDlg>("the hall of fame"), TapButton(DRC_OK), Wait(0),
+            Expect<iMainMenuDlg>("the menu after the hall of fame"), TapOn(iMainMenuDlg::CMD_QUIT)});
     menu->RunMenu();
+    EXPECT_TRUE(host.started.empty());
     EXPECT_EQ(host.quits, 1);
+}
+
+TEST_F(MainMenuTest, LoadsTheSavedGameOfTheChosenSlotWithItsSetup)
+{
+    ScenarioWorld scenario("ford_of_tarn.twm");
+    ASSERT_TRUE(CreateDirPath(GetFolder(iFolder::Save)));
+    const iString path = iSaveSlotDlg::SlotFileName(GetFolder(iFolder::Save), 2);
+    ASSERT_TRUE(scenario.world.SaveFile(path));
+    Script({TapOn(iMainMenuDlg::CMD_LOAD_GAME), Wait(0),
+            [this] {
+                const iRect list = mgr.TopModal()->GetChildById(iSaveSlotDlg::CMD_LIST)->GetScreenRect();
+                PostTap(list.x + 40, list.y + 15 * 2 + 7); // the third slot
+            },
+            Wait(0), TapButton(iSaveSlotDlg::CMD_PICK), Wait(0), Expect<iNewGameDlg>("the setup"), TapButton(DRC_OK)});
+    menu->RunMenu();
+    EXPECT_EQ(host.started, std::vector<std::string>{"The Ford of Tarn loaded"});
+    RemoveFile(path);
 }
 
 TEST_F(MainMenuTest, AClosedWindowEndsTheMenuLoop)

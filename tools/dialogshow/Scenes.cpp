@@ -42,6 +42,7 @@
 #include "shell/iTextMgr.h"
 #include "tools/dialogshow/CastleScenes.h"
 #include "tools/dialogshow/HeroScenes.h"
+#include "tools/dialogshow/KingdomScenes.h"
 #include "tools/dialogshow/SceneTable.h"
 #include "tools/dialogshow/Stage.h"
 #include "world/iCastle.h"
@@ -440,13 +441,17 @@ constexpr iScene<Cast> cScenes[] = {
 
 std::vector<std::string> SceneNames()
 {
-    return SceneNamesOf(cScenes);
+    std::vector<std::string> names = SceneNamesOf(cScenes);
+    for (const std::string& name : KingdomSceneNames()) {
+        names.push_back(name);
+    }
+    return names;
 }
 
 bool RunScene(const std::string& name, iViewMgr& mgr, Stage& stage, iGameData& data)
 {
     return RunSceneOf(cScenes, name, mgr, stage, data) || RunCastleScene(name, mgr, stage, data) ||
-           RunHeroScene(name, mgr, stage, data);
+           RunHeroScene(name, mgr, stage, data) || RunKingdomScene(name, mgr, stage, data);
 }
 
 } // namespace show
