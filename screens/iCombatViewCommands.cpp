@@ -11,11 +11,12 @@
 #include "dialogs/iCastleChoiceDlg.h"
 #include "dialogs/iCombatHeroDlg.h"
 #include "dialogs/iCombatLogDlg.h"
+#include "dialogs/iGameHost.h"
 #include "dialogs/iMessageDlg.h"
+#include "dialogs/iSettingsDlg.h"
 #include "dialogs/iSurrenderDlg.h"
 #include "kdmlib/iViewMgr.h"
 #include "screens/CombatLayout.h"
-#include "screens/CombatScreenDialogs.h"
 #include "screens/iCombatCaptionBar.h"
 #include "screens/iCombatToolbar.h"
 #include "shell/iTextMgr.h"
@@ -108,7 +109,7 @@ void iCombatView::OnCommand(iWidget* sender, int32_t code, int32_t param)
         OpenSpellBook();
         break;
     case iCombatToolbar::CMD_SETTINGS:
-        ShowCombatSettings(m_viewMgr);
+        iSettingsDlg(m_viewMgr, HasGameHost() ? GameHost().SettingsEffects() : nullptr).DoModal();
         Invalidate(); // the combat grid may have been switched
         break;
     default:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The combat screen's commands: the leaders' dialogs with retreat and surrender and what forbids them, the
-// combat log, and spells with their targets.
+// combat log, spells with their targets, and the settings.
 #include "screens/CombatScreenFixture.h"
 
 #include "dialogs/iBattleResultDlg.h"
@@ -9,6 +9,7 @@
 #include "dialogs/iCombatHeroDlg.h"
 #include "dialogs/iCombatLogDlg.h"
 #include "dialogs/iMessageDlg.h"
+#include "dialogs/iSettingsDlg.h"
 #include "dialogs/iSurrenderDlg.h"
 #include "screens/iCombatCaptionBar.h"
 #include "world/iArtifactMgr.h"
@@ -213,6 +214,18 @@ TEST_F(CombatCommands, TheLogOpensAtItsNewestLines)
     TapToolbar(iCombatToolbar::CMD_LOG);
     EXPECT_EQ(top, count - iCombatLogDlg::cVisibleRows);
     EXPECT_FALSE(mgr.HasModal());
+}
+
+TEST_F(CombatCommands, TheSettingsOpenOverTheBattleAndTheirGridSwitchTakesEffect)
+{
+    Begin();
+    constexpr uint32_t combatGrid = iSettingsDlg::CMD_FIRST_CHECK + 2; // the third check box
+    ASSERT_EQ(gSettings.Get(iSettings::ShowCombatGrid), 1);
+    Script({Check([this] { ASSERT_NE(dynamic_cast<iSettingsDlg*>(mgr.TopModal()), nullptr); }), TapOn(combatGrid),
+            TapButton(iSettingsDlg::CMD_OK)});
+    TapToolbar(iCombatToolbar::CMD_SETTINGS);
+    EXPECT_FALSE(mgr.HasModal());
+    EXPECT_EQ(gSettings.Get(iSettings::ShowCombatGrid), 0);
 }
 
 TEST_F(CombatCommands, AOneGroupSpellIsAimedAtItsTargetsOnly)
