@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Battles through the game object on a scenario: a human's battle fought on the combat screen to its end and
-// back to the map, the same with Quick Combat fought at once with only the result dialog, and the window
-// closed in the middle of a battle.
+// back to the map, a second battle begun in the pass that ended the first, the same with Quick Combat fought
+// at once with only the result dialog, and the window closed in the middle of a battle.
 #include "screens/GameSessionFixture.h"
 
 #include "combat/iBattle.h"
@@ -59,6 +59,7 @@ protected:
         enemy->Army().SetStack(0, PEASANT, 3);
         enemy->Army().SetStack(1, GOBLIN, 2);
         enemies = computer;
+        enemyCell = enemy->GetPos();
         LaunchBattle(iBattleInfo(world, *hero, *enemy));
     }
     // Ok on the result dialog and anything else the end of the battle opens.
@@ -77,6 +78,7 @@ protected:
     iHero* hero = nullptr;
     iHero* enemy = nullptr;
     iPlayer* enemies = nullptr;
+    iPoint enemyCell;
 };
 
 TEST_F(GameBattle, AHumansBattleIsFoughtOnTheCombatScreenAndTheMapComesBack)
@@ -107,6 +109,63 @@ TEST_F(GameBattle, AHumansBattleIsFoughtOnTheCombatScreenAndTheMapComesBack)
     });
     s.Close();
     EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(s.script->IsFinished());
+}
+
+TEST_F(GameBattle, ABattleBegunInThePassThatEndedTheOneBeforeIsFoughtOnTheCombatScreenToo)
+{
+    enum Stage
+    {
+        FIGHTING,
+        RESULT_CLOSED,
+        SECOND_BEGUN
+    };
+    Stage stage = FIGHTING;
+    const iInteractiveBattle* first = nullptr;
+    s.Then([&] {
+        Launch();
+        first = s.game.GetBattle();
+        auto* screen = static_cast<iCombatView*>(s.game.GetView(GV_COMBAT));
+        s.TapRect(screen->GetToolbar()->GetChildById(iCombatToolbar::CMD_AUTO)->GetScreenRect());
+    });
+    // The world goes on at once after the battle: another computer hero, where the beaten one stood, meets
+    // the human's hero in the pass in which the first battle ended.
+    const auto beginSecond = [&] {
+        ASSERT_EQ(s.game.GetBattle(), first);
+        ASSERT_TRUE(first->HasEnded());
+        iGameWorld& world = s.game.World();
+        iHero* second = nullptr;
+        for (uint16_t t = 0; !second && t < 256; ++t)
+            second = s.game.Data().TakeHero(t);
+        ASSERT_NE(second, nullptr);
+        world.AddHero(second, enemies, enemyCell, 0, false);
+        second->Army().Clear();
+        second->Army().SetStack(0, PEASANT, 1);
+        LaunchBattle(iBattleInfo(world, *hero, *second));
+        EXPECT_EQ(s.game.GetCurrentView(), GV_COMBAT);
+        ASSERT_NE(s.game.GetBattle(), nullptr);
+        EXPECT_NE(s.game.GetBattle(), first);
+        EXPECT_FALSE(s.game.GetBattle()->HasEnded());
+    };
+    for (int32_t i = 0; i < 300; ++i) {
+        s.Wait(200);
+        s.Then([&] {
+            if (stage == FIGHTING && dynamic_cast<iBattleResultDlg*>(s.viewMgr->TopModal())) {
+                s.TapButton(DRC_OK);
+                stage = RESULT_CLOSED;
+            }
+        });
+        s.Wait(1); // the result dialog returns and the battle ends before the next step
+        s.Then([&] {
+            if (stage == RESULT_CLOSED) {
+                stage = SECOND_BEGUN;
+                beginSecond();
+            }
+        });
+    }
+    s.Close();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_EQ(stage, SECOND_BEGUN);
     EXPECT_TRUE(s.script->IsFinished());
 }
 
