@@ -191,6 +191,10 @@ void iGameWorld::DefeatPlayer(iPlayer* player)
         castle->SetOwner(nullptr);
         m_castles.PushBack(castle);
     }
+    // The saved game names only players in the game.
+    for (iVisitable& visitable : m_visitables) {
+        visitable.ForgetPlayer(player->GetId());
+    }
     const bool wasActive = player == m_activePlayer;
     const bool wasCurrent = player == m_curPlayer;
     m_sink->OnPlayerVanquished(player->GetId());

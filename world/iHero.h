@@ -204,8 +204,10 @@ public:
     // starts the next step. True while a new step has been started.
     bool Step();
     bool IsWalking() const { return m_walking != 0; }
-    // What the hero would do at the end of a route to the cell, and by which directions it may enter it.
-    iPathTarget TargetAction(const iPoint& cell) const;
+    // What the hero would do at the end of a route to the cell, and by which directions it may enter it. A hero,
+    // monster or item the owner cannot see counts as nothing there unless asked to look through the fog (as a
+    // computer player plans).
+    iPathTarget TargetAction(const iPoint& cell, bool throughFog = false) const;
     // The per-tick operation of the current hero; nothing happens in it.
     void Process(int32_t elapsed);
 

@@ -28,7 +28,7 @@ bool iHero::IsInteractive() const
 
 void iHero::Process(int32_t) {}
 
-iPathTarget iHero::TargetAction(const iPoint& cell) const
+iPathTarget iHero::TargetAction(const iPoint& cell, bool throughFog) const
 {
     iGameWorld& world = m_owner->World();
     iRootObj* obj = world.GetCellObj(cell);
@@ -49,7 +49,7 @@ iPathTarget iHero::TargetAction(const iPoint& cell) const
         }
         return {PA_MOVE, cAnyDirection};
     }
-    if (m_owner->Fog().IsHidden(cell)) {
+    if (!throughFog && m_owner->Fog().IsHidden(cell)) {
         return {PA_MOVE, cAnyDirection};
     }
     if (hero) {

@@ -21,6 +21,13 @@ void iObelisk::Activate(iHero& hero, bool interactive)
     }
 }
 
+void iObelisk::ForgetPlayer(int32_t playerId)
+{
+    if (const int32_t index = m_visitors.Find(static_cast<uint16_t>(playerId)); index >= 0) {
+        m_visitors.RemoveAt(static_cast<uint32_t>(index));
+    }
+}
+
 bool iObelisk::IsVisited(const iHero& hero) const
 {
     return hero.GetOwner() && m_visitors.Find(static_cast<uint16_t>(hero.GetOwner()->GetId())) >= 0;

@@ -15,4 +15,5 @@ public:
     // player chooses its goal again, since it may now dig.
     void Activate(iHero& hero, bool interactive) override;
     bool IsVisited(const iHero& hero) const override;
+    void ForgetPlayer(int32_t playerId) override;
 };

@@ -14,6 +14,13 @@ bool iVisitTeacher::GetInfoText(const iHero* hero, iString& text) const
     return true;
 }
 
+void iVisitTeacher::ForgetPlayer(int32_t playerId)
+{
+    if (const int32_t index = m_players.Find(playerId); index >= 0) {
+        m_players.RemoveAt(static_cast<uint32_t>(index));
+    }
+}
+
 void iVisitTeacher::Remember(const iHero& hero)
 {
     if (const iPlayer* owner = hero.GetOwner(); owner && m_players.Find(owner->GetId()) < 0) {

@@ -17,6 +17,7 @@ public:
 
     // The name of what it teaches, once the hero's owner knows it.
     bool GetInfoText(const iHero* hero, iString& text) const override;
+    void ForgetPlayer(int32_t playerId) override;
 
 protected:
     virtual iString TaughtName() const = 0;

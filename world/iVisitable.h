@@ -48,6 +48,8 @@ public:
     virtual void Activate(iHero& hero, bool interactive);
     // Whether the kind has nothing more for the hero now.
     virtual bool IsVisited(const iHero& hero) const { return HasVisitor(hero); }
+    // A defeated player has left the game: a construction that remembers players forgets it.
+    virtual void ForgetPlayer(int32_t playerId) { static_cast<void>(playerId); }
     // The line the information popup shows for the selected hero (or none); false for no line.
     virtual bool GetInfoText(const iHero* hero, iString& text) const
     {

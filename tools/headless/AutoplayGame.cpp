@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// iAutoplayGame: loading, the tick loop, automatic battles, and the hash and save checks.
+// iAutoplayGame: loading, the tick loop, automatic battles, and the hash and reload checks.
 #include "tools/headless/AutoplayGame.h"
 
+#include "ai/iComputerPlayer.h"
 #include "combat/iAutoBattle.h"
 #include "shell/iDynBuffer.h"
 #include "world/iGameData.h"
@@ -21,14 +22,8 @@ iWorldClock FixedClock()
 
 } // namespace
 
-iComputerPlayerMaker StandInPlayerMaker(uint32_t& random)
-{
-    return [&random](iGameWorld& world, int32_t allowed, int32_t id, int32_t nation) {
-        return new iStandInPlayer(world, allowed, id, nation, random);
-    };
-}
-
-bool StartWorld(iGameWorld& world, iDynBuffer& image, bool newGame, uint32_t seed, std::string& error)
+bool LoadWorld(iGameWorld& world, iDynBuffer& image, bool newGame, uint32_t seed, bool allComputer,
+               int32_t& firstPlayer, std::string& error)
 {
     iMapInfo info;
     if (const MapError header = info.Read(image); header != MapError::None) {
@@ -36,18 +31,35 @@ bool StartWorld(iGameWorld& world, iDynBuffer& image, bool newGame, uint32_t see
         return false;
     }
     info.newGame = newGame ? 1 : 0;
+    if (newGame && allComputer) {
+        for (iPlayerSetup& setup : info.players) {
+            setup.controller = PCT_COMPUTER;
+        }
+    }
     info.ArrangePlayers();
     if (newGame) {
         info.seed = seed != 0 ? seed : 1; // a map's 0 would take the clock
     }
     world.SetClock(FixedClock());
+    world.SetComputerPlayerMaker(ComputerPlayerMaker());
     if (!world.Load(info, image)) {
         error = MapErrorText(world.GetLoadError());
         return false;
     }
     world.BuildPassMap();
     world.PlaceUltimateArt();
-    world.StartFirstTurn(info.currentPlayer, !newGame);
+    firstPlayer = info.currentPlayer;
+    return true;
+}
+
+bool StartWorld(iGameWorld& world, iDynBuffer& image, bool newGame, uint32_t seed, bool allComputer,
+                std::string& error)
+{
+    int32_t firstPlayer = -1;
+    if (!LoadWorld(world, image, newGame, seed, allComputer, firstPlayer, error)) {
+        return false;
+    }
+    world.StartFirstTurn(firstPlayer, !newGame);
     return true;
 }
 
@@ -62,40 +74,36 @@ uint32_t WorldHash(const iGameWorld& world)
     return hash;
 }
 
-bool SaveRoundTrips(const iGameWorld& world, iGameData& data, std::string& error)
+bool CheckReload(const iGameWorld& world, iGameData& data, std::string& error)
 {
-    iDynBuffer first;
-    if (!world.SaveImage(first)) {
+    iDynBuffer saved;
+    if (!world.SaveImage(saved)) {
         error = "the game cannot be saved";
         return false;
     }
-    uint32_t unused = 1; // the reloaded game is only saved again, never played
+    // The reloaded game is compared before its turn goes on: a computer player's turn start makes choices of
+    // its own (a new digging goal may draw from the generator), since its plans are not saved.
     iGameWorld reloaded(data);
-    reloaded.SetComputerPlayerMaker(StandInPlayerMaker(unused));
     iDynBuffer image;
-    image.Assign(first.GetData(), first.GetSize());
-    if (!StartWorld(reloaded, image, false, 0, error)) {
+    image.Assign(saved.GetData(), saved.GetSize());
+    int32_t firstPlayer = -1;
+    if (!LoadWorld(reloaded, image, false, 0, false, firstPlayer, error)) {
         error = "the saved game does not load: " + error;
         return false;
     }
-    iDynBuffer second;
-    if (!reloaded.SaveImage(second)) {
-        error = "the reloaded game cannot be saved";
-        return false;
-    }
-    if (second.GetSize() != first.GetSize() ||
-        !std::equal(first.GetData(), first.GetData() + first.GetSize(), second.GetData())) {
-        error = "the reloaded game saves to other bytes";
+    const bool same = WorldHash(reloaded) == WorldHash(world);
+    reloaded.Clear(); // its heroes go back to the check's own pool
+    if (!same) {
+        error = "the reloaded game has another hash";
         return false;
     }
     return true;
 }
 
-iAutoplayGame::iAutoplayGame(iGameData& data, uint32_t seed)
-    : m_world(data), m_random(seed ^ 0x9E3779B9u), m_humanTurn(m_random)
+iAutoplayGame::iAutoplayGame(iGameData& data, uint32_t seed, bool passiveHumans)
+    : m_world(data), m_seed(seed), m_passiveHumans(passiveHumans)
 {
     m_world.SetSink(this);
-    m_world.SetComputerPlayerMaker(StandInPlayerMaker(m_random));
 }
 
 iAutoplayGame::~iAutoplayGame()
@@ -110,7 +118,7 @@ bool iAutoplayGame::Start(const iString& mapPath, std::string& error)
         error = "cannot read " + mapPath.ToUtf8();
         return false;
     }
-    return StartWorld(m_world, image, true, m_random ^ 0x9E3779B9u, error);
+    return StartWorld(m_world, image, true, m_seed, !m_passiveHumans, error);
 }
 
 bool iAutoplayGame::PlayUntil(int32_t day)
@@ -120,23 +128,23 @@ bool iAutoplayGame::PlayUntil(int32_t day)
             return false;
         }
         m_world.Process(cTick);
-        iPlayer* player = m_world.GetCurPlayer();
-        if (player && player->GetType() == PT_HUMAN) {
-            m_humanTurn.Tick(*player);
+        if (const iPlayer* player = m_world.GetCurPlayer(); player && player->GetType() == PT_HUMAN) {
+            m_world.NextPlayer(); // a passive human ends its turn at once
         }
     }
     return true;
-}
-
-void iAutoplayGame::OnTurnStart(iPlayer& player, bool)
-{
-    if (player.GetType() == PT_HUMAN) {
-        m_humanTurn.Begin();
-    }
 }
 
 void iAutoplayGame::StartBattle(iBattleInfo& info)
 {
     // Nobody watches: every battle is fought by the combat AI for both sides, without a result dialog.
     FightAutoBattle(info);
+}
+
+void iAutoplayGame::OnHeroRemoved(iHero& hero)
+{
+    iPlayer* current = m_world.GetCurPlayer();
+    if (current && current->GetType() == PT_COMPUTER) {
+        static_cast<iAIPlayer*>(current)->OnHeroRemoved(hero);
+    }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// autoplay MAP [--days N] [--seed S] [--save-every-day DIR] [--check-saves]: plays a scenario headless, every
-// player's heroes walking toward random reachable cells, and prints a hash of the world and a line per player
-// for every day. A test and benchmark tool: the same map and seed give the same lines on every run.
+// autoplay MAP [--days N] [--seed S] [--save-every-day DIR] [--check] [--passive-humans]: plays a scenario
+// headless with computer players, prints a hash of the world and a line per player for every day, and at the end
+// what each player gained. A test and benchmark tool: the same map and seed give the same lines on every run.
 #include "tools/headless/AutoplayGame.h"
 
 #include "world/iCastle.h"
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
 namespace {
@@ -23,7 +24,8 @@ struct iOptions
     int32_t days = 28;
     uint32_t seed = 1;
     std::string saveDir;
-    bool checkSaves = false;
+    bool check = false;
+    bool passiveHumans = false;
 };
 
 template <class T> bool ParseNumber(const char* text, T& value)
@@ -48,8 +50,10 @@ bool ParseOptions(int argc, char** argv, iOptions& options)
             }
         } else if (arg == "--save-every-day" && hasValue) {
             options.saveDir = argv[++i];
-        } else if (arg == "--check-saves") {
-            options.checkSaves = true;
+        } else if (arg == "--check") {
+            options.check = true;
+        } else if (arg == "--passive-humans") {
+            options.passiveHumans = true;
         } else if (options.map.empty() && arg.rfind("--", 0) != 0) {
             options.map = arg;
         } else {
@@ -66,22 +70,57 @@ std::string Hex(uint32_t value)
     return text;
 }
 
-// One line per player: its castles, heroes and their levels, gold and the strength of all its armies.
+// What a player holds: castles, heroes and their levels, gold and the strength of all its armies.
+struct iStanding
+{
+    int32_t castles = 0;
+    int32_t heroes = 0;
+    std::string levels;
+    int32_t topLevel = 0;
+    int32_t gold = 0;
+    int64_t strength = 0;
+};
+
+iStanding Standing(const iPlayer& player)
+{
+    iStanding standing;
+    standing.castles = player.Castles().GetCount();
+    standing.heroes = player.Heroes().GetCount();
+    for (const iHero& hero : player.Heroes()) {
+        standing.levels += (standing.levels.empty() ? "" : ",") + std::to_string(hero.GetLevel());
+        standing.topLevel = std::max(standing.topLevel, hero.GetLevel());
+        standing.strength += hero.Army().Strength();
+    }
+    for (const iCastle& castle : player.Castles()) {
+        standing.strength += castle.Garrison().Strength();
+    }
+    standing.gold = player.Resources()[RES_GOLD];
+    return standing;
+}
+
 void PrintPlayers(iGameWorld& world)
 {
     for (const iPlayer& player : world.Players()) {
-        std::string levels;
-        int64_t strength = 0;
-        for (const iHero& hero : player.Heroes()) {
-            levels += (levels.empty() ? "" : ",") + std::to_string(hero.GetLevel());
-            strength += hero.Army().Strength();
+        const iStanding s = Standing(player);
+        std::cout << "player " << player.GetId() << " castles " << s.castles << " heroes " << s.heroes << " levels "
+                  << (s.levels.empty() ? "-" : s.levels) << " gold " << s.gold << " strength " << s.strength << "\n";
+    }
+}
+
+// From the first day to the last, per player: castles, the highest hero level and the armies' strength; a
+// player beaten on the way is listed as such.
+void PrintGains(iGameWorld& world, const std::map<int32_t, iStanding>& first)
+{
+    for (const auto& [id, start] : first) {
+        const iPlayer* player = world.FindPlayer(id);
+        std::cout << "gains player " << id;
+        if (!player) {
+            std::cout << " defeated\n";
+            continue;
         }
-        for (const iCastle& castle : player.Castles()) {
-            strength += castle.Garrison().Strength();
-        }
-        std::cout << "player " << player.GetId() << " castles " << player.Castles().GetCount() << " heroes "
-                  << player.Heroes().GetCount() << " levels " << (levels.empty() ? "-" : levels) << " gold "
-                  << player.Resources()[RES_GOLD] << " strength " << strength << "\n";
+        const iStanding end = Standing(*player);
+        std::cout << " castles " << start.castles << "->" << end.castles << " top level " << start.topLevel << "->"
+                  << end.topLevel << " strength " << start.strength << "->" << end.strength << "\n";
     }
 }
 
@@ -91,7 +130,8 @@ int main(int argc, char** argv)
 {
     iOptions options;
     if (!ParseOptions(argc, argv, options)) {
-        std::cerr << "usage: autoplay MAP [--days N] [--seed S] [--save-every-day DIR] [--check-saves]\n";
+        std::cerr << "usage: autoplay MAP [--days N] [--seed S] [--save-every-day DIR] [--check] "
+                     "[--passive-humans]\n";
         return 2;
     }
     // The game data lies where the game keeps it: Data beside the Maps folder of the map.
@@ -109,13 +149,17 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(options.saveDir);
     }
 
-    iAutoplayGame game(data, options.seed);
+    iAutoplayGame game(data, options.seed, options.passiveHumans);
     std::string error;
     if (!game.Start(iString::FromUtf8(options.map), error)) {
         std::cerr << "autoplay: " << options.map << ": " << error << "\n";
         return 1;
     }
     iGameWorld& world = game.World();
+    std::map<int32_t, iStanding> first;
+    for (const iPlayer& player : world.Players()) {
+        first[player.GetId()] = Standing(player);
+    }
     for (int32_t day = 1;; ++day) {
         if (!game.PlayUntil(day)) {
             std::cerr << "autoplay: day " << day << " never ends\n";
@@ -135,11 +179,12 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        if (options.checkSaves && !SaveRoundTrips(world, checkData, error)) {
+        if (options.check && !CheckReload(world, checkData, error)) {
             std::cerr << "autoplay: day " << day << ": " << error << "\n";
             return 1;
         }
     }
     std::cout << "days " << options.days << " hash " << Hex(WorldHash(world)) << "\n";
+    PrintGains(world, first);
     return 0;
 }

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iAIPathMap: preparing the grids for one army and the search over them.
+#include "ai/iAIPathMap.h"
+
+#include "world/GameTables.h"
+#include "world/iCastle.h"
+#include "world/iGameWorld.h"
+#include "world/iGate.h"
+#include "world/iHero.h"
+#include "world/iMapItem.h"
+#include "world/iMapMonster.h"
+#include "world/iOwnable.h"
+#include "world/iPath.h"
+#include "world/iRouteFinder.h"
+
+#include <algorithm>
+
+namespace {
+
+// The cheapest terrain: the rough-terrain reduction takes off part of what a cell costs above it.
+constexpr int32_t cLowestTerrainCost = 6;
+// A construction's entrance, and an own hero in the open, cost this to step on.
+constexpr int8_t cEntranceCost = 5;
+// Acting on a neighbour's object costs this much on a straight step, and cDiagonalActCost on a diagonal one.
+constexpr uint32_t cStraightActCost = 5;
+constexpr uint32_t cDiagonalActCost = 7;
+
+uint32_t Pack(const iPoint& cell)
+{
+    return static_cast<uint32_t>(cell.x) | static_cast<uint32_t>(cell.y) << 16;
+}
+
+iPoint Unpack(uint32_t packed)
+{
+    return {static_cast<int32_t>(packed & 0xFFFF), static_cast<int32_t>(packed >> 16)};
+}
+
+int32_t OwnerId(const iHero& hero)
+{
+    return hero.GetOwner() ? hero.GetOwner()->GetId() : -1;
+}
+
+int64_t MonsterStrength(const iMapMonster& monster)
+{
+    const iArmyStack& stack = monster.GetStack();
+    return int64_t{stack.count} * gCreatureDesc[stack.type].value;
+}
+
+} // namespace
+
+int32_t GateTargetIfEntrance(const iGate& gate)
+{
+    return gate.IsTwoWay() || gate.IsEntrance() ? gate.GetTarget() : -1;
+}
+
+int32_t GateTargetIfExit(const iGate& gate)
+{
+    return gate.IsTwoWay() || !gate.IsEntrance() ? gate.GetTarget() : -1;
+}
+
+iAIPathMap::iAIPathMap(const iGameWorld& world) : m_world(&world)
+{
+    const int32_t width = world.GetWidth();
+    const int32_t height = world.GetHeight();
+    m_words.Init(width, height);
+    m_costs.Init(width, height);
+    m_masks.Init(width, height);
+    m_marks.Init(width, height);
+}
+
+void iAIPathMap::PrepareCosts(const iPoint& start, int64_t strength, int32_t reduction, int32_t ownerId)
+{
+    // Beyond 100 % the reduction would take a cell below the cheapest terrain, even below 0.
+    reduction = std::clamp(reduction, 0, 100);
+    const int32_t count = m_costs.GetWidth() * m_costs.GetHeight();
+    const int8_t* pass = m_world->PassMap().GetCells();
+    int8_t* costs = m_costs.GetCells();
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t cost = pass[i];
+        costs[i] = static_cast<int8_t>(reduction != 0 && cost > cLowestTerrainCost
+                                           ? cost - reduction * (cost - cLowestTerrainCost) / 100
+                                           : cost);
+    }
+    std::fill_n(m_masks.GetCells(), count, uint8_t{cAnyDirection});
+    std::fill_n(m_marks.GetCells(), count, uint16_t{AM_NONE});
+    SetObjectCosts(start, strength, ownerId);
+}
+
+void iAIPathMap::SetObjectCosts(const iPoint& start, int64_t strength, int32_t ownerId)
+{
+    const iGameWorld& world = *m_world;
+    const auto setCastle = [&](const iCastle& castle) {
+        const iPoint& cell = castle.GetPos();
+        m_masks.At(cell.x, cell.y) = cCastleExit;
+        const bool open = castle.GetOwner() == ownerId || castle.Garrison().Strength() <= strength;
+        m_costs.At(cell.x, cell.y) = open ? cEntranceCost : cCostBlocked;
+    };
+    const auto setOwnable = [&](const iOwnable& ownable) {
+        const iPoint& cell = ownable.GetPos();
+        m_masks.At(cell.x, cell.y) = cConstructionExit;
+        const bool open = ownable.GetOwner() == ownerId || ownable.GetGuards().Strength() <= strength;
+        m_costs.At(cell.x, cell.y) = open ? cEntranceCost : cCostBlocked;
+    };
+    for (const iCastle& castle : world.OwnerlessCastles()) {
+        setCastle(castle);
+    }
+    for (const iOwnable& ownable : world.OwnerlessOwnables()) {
+        setOwnable(ownable);
+    }
+    for (const iPlayer& player : world.Players()) {
+        for (const iCastle& castle : player.Castles()) {
+            setCastle(castle);
+        }
+        for (const iOwnable& ownable : player.Ownables()) {
+            setOwnable(ownable);
+        }
+    }
+    for (const iVisitable& visitable : world.Visitables()) {
+        const iPoint& cell = visitable.GetPos();
+        m_masks.At(cell.x, cell.y) = cConstructionExit;
+        m_costs.At(cell.x, cell.y) = visitable.GetGuards().Strength() <= strength ? cEntranceCost : cCostBlocked;
+        if (const iGate* gate = DynamicCast<iGate>(&visitable)) {
+            ApplyGateRule(*gate, start, strength, ownerId);
+        }
+    }
+    uint8_t keys = 0;
+    for (const iPlayer& player : world.Players()) {
+        if (player.GetId() == ownerId) {
+            keys = player.GetKeyMask();
+        }
+    }
+    for (const iMapItem& item : world.MapItems()) {
+        const iPoint& cell = item.GetPos();
+        bool open = item.Guards().Strength() <= strength;
+        if (item.GetKind() == MIK_KEY_GUARD) {
+            open = (keys >> static_cast<const iMapItemKeyGuard&>(item).GetKey() & 1) != 0;
+        }
+        if (open) {
+            m_marks.At(cell.x, cell.y) = AM_ACT;
+        } else {
+            m_costs.At(cell.x, cell.y) = cCostBlocked;
+        }
+    }
+    for (const iMapMonster& monster : world.Monsters()) {
+        const iPoint& cell = monster.GetPos();
+        if (MonsterStrength(monster) <= strength) {
+            m_marks.At(cell.x, cell.y) = AM_ACT;
+        } else {
+            m_costs.At(cell.x, cell.y) = cCostBlocked;
+        }
+    }
+    // Heroes last: a hero standing in a construction shares its cell.
+    for (const iPlayer& player : world.Players()) {
+        for (const iHero& hero : player.Heroes()) {
+            const iPoint& cell = hero.GetPos();
+            const bool atStart = cell == start;
+            const bool own = OwnerId(hero) == ownerId;
+            const bool beatable = !own && hero.Army().Strength() <= strength;
+            const uint16_t mark = atStart ? AM_NONE : own ? AM_OWN_HERO : beatable ? AM_ACT : AM_NONE;
+            if (iMapCnst* construction = hero.GetStandingIn()) {
+                const iGate* gate = DynamicCast<iGate>(construction);
+                if (gate && GateTargetIfEntrance(*gate) != -1) {
+                    continue; // the gate's own rule holds
+                }
+                m_masks.At(cell.x, cell.y) = DynamicCast<iCastle>(construction) ? cCastleExit : cConstructionExit;
+                m_marks.At(cell.x, cell.y) = mark;
+                m_costs.At(cell.x, cell.y) = own || atStart || beatable ? cEntranceCost : cCostBlocked;
+            } else {
+                m_marks.At(cell.x, cell.y) = mark;
+                if (atStart || (!own && !beatable)) {
+                    m_costs.At(cell.x, cell.y) = cCostBlocked;
+                } else if (own) {
+                    m_costs.At(cell.x, cell.y) = cEntranceCost;
+                }
+            }
+        }
+    }
+}
+
+void iAIPathMap::ApplyGateRule(const iGate& gate, const iPoint& start, int64_t strength, int32_t ownerId)
+{
+    const int32_t target = GateTargetIfEntrance(gate);
+    const iDynArray<iGate*>& gates = m_world->Gates();
+    if (target < 0 || static_cast<uint32_t>(target) >= gates.GetSize()) {
+        return;
+    }
+    const iPoint& cell = gate.GetPos();
+    const iPoint& exit = gates[static_cast<uint32_t>(target)]->GetPos();
+    if (const iHero* hero = DynamicCast<iHero>(m_world->GetCellObj(exit))) {
+        if (hero->GetPos() != start) {
+            if (OwnerId(*hero) == ownerId) {
+                return; // an own hero waits there: it is met, not passed
+            }
+            if (hero->Army().Strength() > strength) {
+                m_costs.At(cell.x, cell.y) = cCostBlocked;
+                return;
+            }
+        }
+    }
+    m_marks.At(cell.x, cell.y) = static_cast<uint16_t>(cGateMark * (target + 1));
+}
+
+void iAIPathMap::SetStandOn(const iPoint& cell, uint32_t cost, uint32_t direction)
+{
+    uint32_t& word = m_words.At(cell.x, cell.y);
+    word = (word & 0xFFFC0000u) | cost << 4 | direction;
+}
+
+void iAIPathMap::SetActOn(const iPoint& cell, uint32_t cost, uint32_t direction)
+{
+    uint32_t& word = m_words.At(cell.x, cell.y);
+    word = (word & 0x0003FFF0u) | cost << 18 | direction;
+}
+
+void iAIPathMap::Push(const iPoint& cell, int32_t cost)
+{
+    m_open.Insert({Pack(cell), cost}, -cost);
+}
+
+void iAIPathMap::Search(const iPoint& start, int64_t strength, int32_t reduction, int32_t ownerId, int32_t budget)
+{
+    PrepareCosts(start, strength, reduction, ownerId);
+    const uint32_t limit = static_cast<uint32_t>(std::clamp(budget, 0, cMaxBudget));
+    std::fill_n(m_words.GetCells(), m_words.GetWidth() * m_words.GetHeight(), 0xFFFFFFFFu);
+    uint32_t& first = m_words.At(start.x, start.y);
+    first &= ~(cUnreached << 4);
+    m_open.Clear();
+    Push(start, 0);
+    const iDynArray<iGate*>& gates = m_world->Gates();
+    while (!m_open.IsEmpty()) {
+        const iOpenCell open = m_open.PopBack().value;
+        const iPoint cell = Unpack(open.packed);
+        const uint32_t cost = static_cast<uint32_t>(open.cost);
+        const uint16_t mark = m_marks.At(cell.x, cell.y);
+        if (mark >= cGateMark) {
+            const iPoint exit = gates[mark / cGateMark - 1u]->GetPos();
+            const uint32_t arrival = cost + cEntranceCost;
+            if (arrival <= limit && arrival < StandOn(exit)) {
+                SetStandOn(exit, arrival, cDirGate);
+                Push(exit, static_cast<int32_t>(arrival));
+            }
+        }
+        const uint8_t mask = m_masks.At(cell.x, cell.y);
+        for (int32_t dir = 0; dir < DIRECTION_COUNT; ++dir) {
+            if (!(mask >> dir & 1)) {
+                continue;
+            }
+            const iPoint next{cell.x + cDirDx[dir], cell.y + cDirDy[dir]};
+            const uint32_t back = static_cast<uint32_t>(OppositeDirection(dir));
+            if (!m_costs.IsValidPos(next.x, next.y) || m_costs.At(next.x, next.y) < 0 ||
+                !(m_masks.At(next.x, next.y) >> back & 1)) {
+                continue;
+            }
+            const uint16_t nextMark = m_marks.At(next.x, next.y);
+            const bool straight = dir % 2 == 1;
+            const uint32_t extra = straight ? cStraightActCost : cDiagonalActCost;
+            if (nextMark == AM_ACT || nextMark == AM_OWN_HERO) {
+                if (cost + extra <= limit && cost + extra < ActOn(next)) {
+                    SetActOn(next, cost + extra, back);
+                }
+                if (nextMark == AM_OWN_HERO) {
+                    continue;
+                }
+            }
+            const uint32_t terrain = static_cast<uint32_t>(m_costs.At(next.x, next.y));
+            const uint32_t step = (nextMark != AM_NONE ? extra : 0) + (straight ? terrain : terrain + terrain / 2);
+            const uint32_t arrival = cost + step;
+            if (arrival <= limit && arrival < StandOn(next)) {
+                SetStandOn(next, arrival, back);
+                Push(next, static_cast<int32_t>(arrival));
+            }
+        }
+    }
+}

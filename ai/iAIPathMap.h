@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// iAIPathMap: the computer player's search over the whole map from one cell, with the passage and the fights of
+// an army of a given strength: for every cell the cost to stand on it, the cost to act on what stands there
+// from a neighbouring cell, and the way back.
+#pragma once
+
+#include "kdmlib/iGeometry.h"
+#include "shell/iGrid2D.h"
+#include "shell/iSortedPairArray.h"
+
+#include <cstdint>
+
+class iGameWorld;
+class iGate;
+
+// The paired gate a hero can travel to from this gate (a two-way gate or an entrance), else -1.
+int32_t GateTargetIfEntrance(const iGate& gate);
+// The paired gate a hero arrives from at this gate (a two-way gate or an exit), else -1.
+int32_t GateTargetIfExit(const iGate& gate);
+
+// What stands on a cell for the search: an object to act on (pick up, fight, visit), an own hero (met, never
+// walked through), or a gate entrance: cGateMark x (g + 1) for the paired gate g of the world's gate list.
+enum ActionMark : uint16_t
+{
+    AM_NONE = 0,
+    AM_ACT = 1,
+    AM_OWN_HERO = 2,
+};
+inline constexpr uint16_t cGateMark = 8;
+
+class iAIPathMap
+{
+public:
+    // Costs in a search word's 14-bit fields; a cost field holding cUnreached was not reached.
+    static constexpr uint32_t cUnreached = 0x3FFF;
+    // Searches stop at this budget so that every reached cost fits its field.
+    static constexpr int32_t cMaxBudget = cUnreached - 1;
+    // Direction codes besides the eight directions.
+    static constexpr uint32_t cDirGate = 8; // reached through a travel gate
+    static constexpr uint32_t cDirNone = 15;
+
+    // The grids take the world's map size; the world must outlive the map.
+    explicit iAIPathMap(const iGameWorld& world);
+
+    // The costs, directions of passage and action marks for an army of the strength whose heroes' rough-terrain
+    // reduction is r percent, owned by the player ownerId, starting at the cell.
+    void PrepareCosts(const iPoint& start, int64_t strength, int32_t reduction, int32_t ownerId);
+    // PrepareCosts, then the cheapest ways from the start up to the budget (at most cMaxBudget).
+    void Search(const iPoint& start, int64_t strength, int32_t reduction, int32_t ownerId, int32_t budget);
+
+    uint32_t StandOn(const iPoint& cell) const { return (m_words.At(cell.x, cell.y) >> 4) & cUnreached; }
+    uint32_t ActOn(const iPoint& cell) const { return m_words.At(cell.x, cell.y) >> 18; }
+    // The direction from the cell back to the cell it was reached from; cDirGate or cDirNone.
+    uint32_t Direction(const iPoint& cell) const { return m_words.At(cell.x, cell.y) & 0xF; }
+    uint16_t Mark(const iPoint& cell) const { return m_marks.At(cell.x, cell.y); }
+    bool IsActionCell(const iPoint& cell) const { return Mark(cell) >= AM_ACT && Mark(cell) < cGateMark; }
+    int8_t Cost(const iPoint& cell) const { return m_costs.At(cell.x, cell.y); }
+    uint8_t DirectionMask(const iPoint& cell) const { return m_masks.At(cell.x, cell.y); }
+    const iGameWorld& World() const { return *m_world; }
+
+private:
+    struct iOpenCell
+    {
+        uint32_t packed; // x in the low 16 bits, y in the high ones
+        int32_t cost;
+    };
+
+    void SetObjectCosts(const iPoint& start, int64_t strength, int32_t ownerId);
+    // The gate's mark, or the block when a stronger enemy waits at its pair; nothing for a gate going nowhere.
+    void ApplyGateRule(const iGate& gate, const iPoint& start, int64_t strength, int32_t ownerId);
+    void SetStandOn(const iPoint& cell, uint32_t cost, uint32_t direction);
+    void SetActOn(const iPoint& cell, uint32_t cost, uint32_t direction);
+    void Push(const iPoint& cell, int32_t cost);
+
+    const iGameWorld* m_world;
+    iGrid2D<uint32_t> m_words;
+    iGrid2D<int8_t> m_costs;
+    iGrid2D<uint8_t> m_masks;
+    iGrid2D<uint16_t> m_marks;
+    iSortedPairArray<iOpenCell> m_open;
+};
