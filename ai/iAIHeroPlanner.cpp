@@ -42,14 +42,6 @@ uint32_t GoalDivisor(int32_t pieces)
 
 } // namespace
 
-bool IsFrontierCell(const iFogMap& fog, int32_t x, int32_t y)
-{
-    uint32_t unexplored = 0;
-    uint32_t notVisible = 0;
-    fog.GetCornerMasks({x, y}, unexplored, notVisible);
-    return unexplored != 0;
-}
-
 iAIHeroPlanner::iAIHeroPlanner(iComputerPlayer& player, iHero& hero)
     : m_path(player.World()), m_danger(&player.Danger()), m_hero(&hero), m_heroOnMap(&hero), m_player(&player),
       m_start(hero.GetPos()), m_strength(hero.Army().Strength())
@@ -223,17 +215,8 @@ bool iAIHeroPlanner::Act(const iObjectSet& known)
     if (const std::optional<bool> inCastle = ActInCastle()) {
         return *inCastle;
     }
-    m_player->RebuildCostMap();
-    const iGrid2D<int8_t>& costs = m_player->CostMap();
-    const iFogMap& fog = m_player->Fog();
     iDynArray<iPoint> frontier;
-    for (int32_t y = 0; y < costs.GetHeight(); ++y) {
-        for (int32_t x = 0; x < costs.GetWidth(); ++x) {
-            if (costs.At(x, y) != cCostBlocked && IsFrontierCell(fog, x, y)) {
-                frontier.PushBack({x, y});
-            }
-        }
-    }
+    CollectFrontier(frontier);
     const int64_t travel = hero.GetTravelPoints();
     const int64_t maxTravel = hero.MaxTravelPoints();
     uint32_t best = 0;
@@ -267,6 +250,38 @@ bool iAIHeroPlanner::Act(const iObjectSet& known)
     route.Steps().Back().action = !object && stop == target ? PA_MOVE : hero.TargetAction(stop, true).action;
     hero.SetRoute(route);
     return hero.Step();
+}
+
+void iAIHeroPlanner::CollectFrontier(iDynArray<iPoint>& frontier) const
+{
+    // The cells the player's cost map does not close (explored, and passable or an object's own cell), read
+    // straight from the fog and the passability grid, that have a corner never seen.
+    const iGameWorld& world = m_path.World();
+    const iFogMap& fog = m_player->Fog();
+    const int32_t width = world.GetWidth();
+    const uint32_t fogWidth = static_cast<uint32_t>(fog.GetGridWidth());
+    const int8_t* pass = world.PassMap().GetCells();
+    iRootObj* const* objects = world.ObjectLayer().GetCells();
+    for (int32_t y = 0; y < world.GetHeight(); ++y) {
+        const uint8_t* corners = fog.GetBytes() + iFogMap::cMargin + (y + iFogMap::cMargin) * fogWidth;
+        for (int32_t x = 0; x < width; ++x, ++corners) {
+            const uint8_t a = corners[0];
+            const uint8_t b = corners[1];
+            const uint8_t c = corners[fogWidth];
+            const uint8_t d = corners[fogWidth + 1];
+            const bool someUnexplored =
+                a == FOG_UNEXPLORED || b == FOG_UNEXPLORED || c == FOG_UNEXPLORED || d == FOG_UNEXPLORED;
+            if (!someUnexplored || (a | b | c | d) == FOG_UNEXPLORED) {
+                continue;
+            }
+            const int32_t index = x + y * width;
+            const iRootObj* object = objects[index];
+            if (pass[index] == cCostBlocked && !(object && MapObjectCell(*object) == iPoint{x, y})) {
+                continue;
+            }
+            frontier.PushBack({x, y});
+        }
+    }
 }
 
 uint32_t iAIHeroPlanner::AreaValue(const iObjectSet& known)

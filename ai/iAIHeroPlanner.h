@@ -26,9 +26,6 @@ enum ScoreFlags : uint32_t
     SF_FIXED_COST = 0x10, // a reached cost counts as 100: only what the object offers matters
 };
 
-// One of the four corners of the cell has never been seen.
-bool IsFrontierCell(const iFogMap& fog, int32_t x, int32_t y);
-
 class iAIHeroPlanner
 {
 public:
@@ -66,6 +63,8 @@ private:
     // Act when the hero stands in its castle: it takes the garrison's best troops, buys what the player can pay,
     // and defends the castle against a threat.
     std::optional<bool> ActInCastle();
+    // The explored cells a hero may stand on or act at that border on land never seen, row by row.
+    void CollectFrontier(iDynArray<iPoint>& frontier) const;
     void Search(int32_t budget);
     bool OnRoad(const iPoint& cell) const;
 

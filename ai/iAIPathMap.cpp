@@ -14,6 +14,7 @@
 #include "world/iRouteFinder.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -24,16 +25,6 @@ constexpr int8_t cEntranceCost = 5;
 // Acting on a neighbour's object costs this much on a straight step, and cDiagonalActCost on a diagonal one.
 constexpr uint32_t cStraightActCost = 5;
 constexpr uint32_t cDiagonalActCost = 7;
-
-uint32_t Pack(const iPoint& cell)
-{
-    return static_cast<uint32_t>(cell.x) | static_cast<uint32_t>(cell.y) << 16;
-}
-
-iPoint Unpack(uint32_t packed)
-{
-    return {static_cast<int32_t>(packed & 0xFFFF), static_cast<int32_t>(packed >> 16)};
-}
 
 int32_t OwnerId(const iHero& hero)
 {
@@ -77,12 +68,11 @@ void iAIPathMap::PrepareCosts(const iPoint& start, int64_t strength, int32_t red
     int8_t* costs = m_costs.GetCells();
     for (int32_t i = 0; i < count; ++i) {
         const int32_t cost = pass[i];
-        costs[i] = static_cast<int8_t>(reduction != 0 && cost > cLowestTerrainCost
-                                           ? cost - reduction * (cost - cLowestTerrainCost) / 100
-                                           : cost);
+        costs[i] = static_cast<int8_t>(
+            reduction != 0 && cost > cLowestTerrainCost ? cost - reduction * (cost - cLowestTerrainCost) / 100 : cost);
     }
-    std::fill_n(m_masks.GetCells(), count, uint8_t{cAnyDirection});
-    std::fill_n(m_marks.GetCells(), count, uint16_t{AM_NONE});
+    std::memset(m_masks.GetCells(), cAnyDirection, static_cast<size_t>(count));
+    std::memset(m_marks.GetCells(), AM_NONE, static_cast<size_t>(count) * sizeof(uint16_t));
     SetObjectCosts(start, strength, ownerId);
 }
 
@@ -200,74 +190,112 @@ void iAIPathMap::ApplyGateRule(const iGate& gate, const iPoint& start, int64_t s
     m_marks.At(cell.x, cell.y) = static_cast<uint16_t>(cGateMark * (target + 1));
 }
 
-void iAIPathMap::SetStandOn(const iPoint& cell, uint32_t cost, uint32_t direction)
+namespace {
+
+uint32_t StandOnOf(uint32_t word)
 {
-    uint32_t& word = m_words.At(cell.x, cell.y);
+    return (word >> 4) & iAIPathMap::cUnreached;
+}
+
+void SetStandOnOf(uint32_t& word, uint32_t cost, uint32_t direction)
+{
     word = (word & 0xFFFC0000u) | cost << 4 | direction;
 }
 
-void iAIPathMap::SetActOn(const iPoint& cell, uint32_t cost, uint32_t direction)
+void SetActOnOf(uint32_t& word, uint32_t cost, uint32_t direction)
 {
-    uint32_t& word = m_words.At(cell.x, cell.y);
     word = (word & 0x0003FFF0u) | cost << 18 | direction;
 }
 
-void iAIPathMap::Push(const iPoint& cell, int32_t cost)
+} // namespace
+
+void iAIPathMap::iOpenList::Reset(uint32_t limit)
 {
-    m_open.Insert({Pack(cell), cost}, -cost);
+    m_heads.assign(limit + 1, -1);
+    m_nodes.clear();
+    m_current = 0;
+    m_count = 0;
+}
+
+void iAIPathMap::iOpenList::Push(uint32_t index, uint32_t cost)
+{
+    m_nodes.push_back({index, m_heads[cost]});
+    m_heads[cost] = static_cast<int32_t>(m_nodes.size() - 1);
+    ++m_count;
+}
+
+uint32_t iAIPathMap::iOpenList::Pop(uint32_t& cost)
+{
+    while (m_heads[m_current] < 0) {
+        ++m_current;
+    }
+    const iNode& node = m_nodes[static_cast<uint32_t>(m_heads[m_current])];
+    m_heads[m_current] = node.next;
+    --m_count;
+    cost = m_current;
+    return node.index;
 }
 
 void iAIPathMap::Search(const iPoint& start, int64_t strength, int32_t reduction, int32_t ownerId, int32_t budget)
 {
     PrepareCosts(start, strength, reduction, ownerId);
     const uint32_t limit = static_cast<uint32_t>(std::clamp(budget, 0, cMaxBudget));
-    std::fill_n(m_words.GetCells(), m_words.GetWidth() * m_words.GetHeight(), 0xFFFFFFFFu);
-    uint32_t& first = m_words.At(start.x, start.y);
-    first &= ~(cUnreached << 4);
-    m_open.Clear();
-    Push(start, 0);
+    const int32_t width = m_words.GetWidth();
+    const int32_t height = m_words.GetHeight();
+    // The grids are walked by cell index, x + y x width.
+    uint32_t* words = m_words.GetCells();
+    const int8_t* costs = m_costs.GetCells();
+    const uint8_t* masks = m_masks.GetCells();
+    const uint16_t* marks = m_marks.GetCells();
+    std::memset(words, 0xFF, static_cast<size_t>(width * height) * sizeof(uint32_t)); // unset, unreached
+    const uint32_t first = static_cast<uint32_t>(start.x + start.y * width);
+    words[first] &= ~(cUnreached << 4);
+    m_open.Reset(limit);
+    m_open.Push(first, 0);
     const iDynArray<iGate*>& gates = m_world->Gates();
     while (!m_open.IsEmpty()) {
-        const iOpenCell open = m_open.PopBack().value;
-        const iPoint cell = Unpack(open.packed);
-        const uint32_t cost = static_cast<uint32_t>(open.cost);
-        const uint16_t mark = m_marks.At(cell.x, cell.y);
-        if (mark >= cGateMark) {
+        uint32_t cost = 0;
+        const uint32_t index = m_open.Pop(cost);
+        const int32_t x = static_cast<int32_t>(index % static_cast<uint32_t>(width));
+        const int32_t y = static_cast<int32_t>(index / static_cast<uint32_t>(width));
+        if (const uint16_t mark = marks[index]; mark >= cGateMark) {
             const iPoint exit = gates[mark / cGateMark - 1u]->GetPos();
+            const uint32_t to = static_cast<uint32_t>(exit.x + exit.y * width);
             const uint32_t arrival = cost + cEntranceCost;
-            if (arrival <= limit && arrival < StandOn(exit)) {
-                SetStandOn(exit, arrival, cDirGate);
-                Push(exit, static_cast<int32_t>(arrival));
+            if (arrival <= limit && arrival < StandOnOf(words[to])) {
+                SetStandOnOf(words[to], arrival, cDirGate);
+                m_open.Push(to, arrival);
             }
         }
-        const uint8_t mask = m_masks.At(cell.x, cell.y);
+        const uint8_t mask = masks[index];
         for (int32_t dir = 0; dir < DIRECTION_COUNT; ++dir) {
-            if (!(mask >> dir & 1)) {
+            const int32_t nx = x + cDirDx[dir];
+            const int32_t ny = y + cDirDy[dir];
+            if (!(mask >> dir & 1) || nx < 0 || ny < 0 || nx >= width || ny >= height) {
                 continue;
             }
-            const iPoint next{cell.x + cDirDx[dir], cell.y + cDirDy[dir]};
+            const uint32_t next = static_cast<uint32_t>(nx + ny * width);
             const uint32_t back = static_cast<uint32_t>(OppositeDirection(dir));
-            if (!m_costs.IsValidPos(next.x, next.y) || m_costs.At(next.x, next.y) < 0 ||
-                !(m_masks.At(next.x, next.y) >> back & 1)) {
+            if (costs[next] < 0 || !(masks[next] >> back & 1)) {
                 continue;
             }
-            const uint16_t nextMark = m_marks.At(next.x, next.y);
+            const uint16_t nextMark = marks[next];
             const bool straight = dir % 2 == 1;
             const uint32_t extra = straight ? cStraightActCost : cDiagonalActCost;
             if (nextMark == AM_ACT || nextMark == AM_OWN_HERO) {
-                if (cost + extra <= limit && cost + extra < ActOn(next)) {
-                    SetActOn(next, cost + extra, back);
+                if (cost + extra <= limit && cost + extra < (words[next] >> 18)) {
+                    SetActOnOf(words[next], cost + extra, back);
                 }
                 if (nextMark == AM_OWN_HERO) {
-                    continue;
+                    continue; // an own hero is met, never walked through
                 }
             }
-            const uint32_t terrain = static_cast<uint32_t>(m_costs.At(next.x, next.y));
+            const uint32_t terrain = static_cast<uint32_t>(costs[next]);
             const uint32_t step = (nextMark != AM_NONE ? extra : 0) + (straight ? terrain : terrain + terrain / 2);
             const uint32_t arrival = cost + step;
-            if (arrival <= limit && arrival < StandOn(next)) {
-                SetStandOn(next, arrival, back);
-                Push(next, static_cast<int32_t>(arrival));
+            if (arrival <= limit && arrival < StandOnOf(words[next])) {
+                SetStandOnOf(words[next], arrival, back);
+                m_open.Push(next, arrival);
             }
         }
     }

@@ -6,9 +6,9 @@
 
 #include "kdmlib/iGeometry.h"
 #include "shell/iGrid2D.h"
-#include "shell/iSortedPairArray.h"
 
 #include <cstdint>
+#include <vector>
 
 class iGameWorld;
 class iGate;
@@ -52,6 +52,10 @@ public:
     uint32_t ActOn(const iPoint& cell) const { return m_words.At(cell.x, cell.y) >> 18; }
     // The direction from the cell back to the cell it was reached from; cDirGate or cDirNone.
     uint32_t Direction(const iPoint& cell) const { return m_words.At(cell.x, cell.y) & 0xF; }
+    // The search words by cell index, x + y x width, for a scan of the whole map.
+    const uint32_t* Words() const { return m_words.GetCells(); }
+    // Either cost of a search word was reached.
+    static bool IsReached(uint32_t word) { return (word >> 4) != 0x0FFFFFFFu; }
     uint16_t Mark(const iPoint& cell) const { return m_marks.At(cell.x, cell.y); }
     bool IsActionCell(const iPoint& cell) const { return Mark(cell) >= AM_ACT && Mark(cell) < cGateMark; }
     int8_t Cost(const iPoint& cell) const { return m_costs.At(cell.x, cell.y); }
@@ -59,23 +63,40 @@ public:
     const iGameWorld& World() const { return *m_world; }
 
 private:
-    struct iOpenCell
+    // The open list: the cells to expand, taken cheapest first and, of equal costs, the one pushed last. Costs
+    // are small whole numbers and never fall below the cost being expanded, so a list per cost does it in
+    // constant time.
+    class iOpenList
     {
-        uint32_t packed; // x in the low 16 bits, y in the high ones
-        int32_t cost;
+    public:
+        // Empty, for costs up to the limit.
+        void Reset(uint32_t limit);
+        void Push(uint32_t index, uint32_t cost);
+        bool IsEmpty() const { return m_count == 0; }
+        // The next cell index and the cost it was pushed with; the list must not be empty.
+        uint32_t Pop(uint32_t& cost);
+
+    private:
+        struct iNode
+        {
+            uint32_t index;
+            int32_t next; // the node pushed before it at the same cost, -1 for none
+        };
+
+        std::vector<int32_t> m_heads; // per cost, the node pushed last, -1 for none
+        std::vector<iNode> m_nodes;
+        uint32_t m_current = 0;
+        uint32_t m_count = 0;
     };
 
     void SetObjectCosts(const iPoint& start, int64_t strength, int32_t ownerId);
     // The gate's mark, or the block when a stronger enemy waits at its pair; nothing for a gate going nowhere.
     void ApplyGateRule(const iGate& gate, const iPoint& start, int64_t strength, int32_t ownerId);
-    void SetStandOn(const iPoint& cell, uint32_t cost, uint32_t direction);
-    void SetActOn(const iPoint& cell, uint32_t cost, uint32_t direction);
-    void Push(const iPoint& cell, int32_t cost);
 
     const iGameWorld* m_world;
     iGrid2D<uint32_t> m_words;
     iGrid2D<int8_t> m_costs;
     iGrid2D<uint8_t> m_masks;
     iGrid2D<uint16_t> m_marks;
-    iSortedPairArray<iOpenCell> m_open;
+    iOpenList m_open;
 };

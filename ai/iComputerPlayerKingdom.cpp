@@ -72,8 +72,7 @@ iCastle* iComputerPlayer::FindBestCastle(const iHero& hero)
         if (castle.GetVisitingHero()) {
             continue;
         }
-        const uint32_t value =
-            iAIHeroPlanner(*this, hero, castle.GetPos(), cValuingStrength).AreaValue(KnownObjects());
+        const uint32_t value = iAIHeroPlanner(*this, hero, castle.GetPos(), cValuingStrength).AreaValue(KnownObjects());
         if (!best || value > bestValue) {
             best = &castle;
             bestValue = value;

@@ -7,7 +7,7 @@
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
 
-#include <algorithm>
+#include <cstring>
 
 iDangerMap::iDangerMap(const iGameWorld& world, int32_t ownerId) : m_world(&world), m_ownerId(ownerId)
 {
@@ -21,7 +21,7 @@ void iDangerMap::Rebuild()
     if (m_threats.GetWidth() != width || m_threats.GetHeight() != height) {
         m_threats.Init(width, height);
     } else {
-        std::fill_n(m_threats.GetCells(), width * height, cNone);
+        std::memset(m_threats.GetCells(), cNone, static_cast<size_t>(width * height));
     }
     m_enemies.Clear();
     m_castleThreats.Clear();
@@ -51,15 +51,11 @@ void iDangerMap::Rebuild()
         const int64_t strength = strengths[i];
         path.Search(hero.GetPos(), strength, hero.PathfindingPercent(), hero.GetOwner()->GetId(),
                     hero.MaxTravelPoints());
-        for (int32_t y = 0; y < height; ++y) {
-            for (int32_t x = 0; x < width; ++x) {
-                if (path.StandOn({x, y}) == iAIPathMap::cUnreached && path.ActOn({x, y}) == iAIPathMap::cUnreached) {
-                    continue;
-                }
-                uint8_t& threat = m_threats.At(x, y);
-                if (threat == cNone || strengths[threat] < strength) {
-                    threat = static_cast<uint8_t>(i);
-                }
+        uint8_t* threats = m_threats.GetCells();
+        const uint32_t* words = path.Words();
+        for (uint32_t cell = 0; cell < static_cast<uint32_t>(width * height); ++cell) {
+            if (iAIPathMap::IsReached(words[cell]) && (threats[cell] == cNone || strengths[threats[cell]] < strength)) {
+                threats[cell] = static_cast<uint8_t>(i);
             }
         }
     }

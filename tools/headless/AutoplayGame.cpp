@@ -52,8 +52,7 @@ bool LoadWorld(iGameWorld& world, iDynBuffer& image, bool newGame, uint32_t seed
     return true;
 }
 
-bool StartWorld(iGameWorld& world, iDynBuffer& image, bool newGame, uint32_t seed, bool allComputer,
-                std::string& error)
+bool StartWorld(iGameWorld& world, iDynBuffer& image, bool newGame, uint32_t seed, bool allComputer, std::string& error)
 {
     int32_t firstPlayer = -1;
     if (!LoadWorld(world, image, newGame, seed, allComputer, firstPlayer, error)) {
