@@ -107,20 +107,41 @@ void PrintPlayers(iGameWorld& world)
     }
 }
 
-// From the first day to the last, per player: castles, the highest hero level and the armies' strength; a
-// player beaten on the way is listed as such.
-void PrintGains(iGameWorld& world, const std::map<int32_t, iStanding>& first)
+// What a player gained in the game: its castles at the start and at the end, the highest hero level and the
+// strongest armies it had at any day's start; for a player beaten on the way, the day it was gone.
+struct iGains
 {
-    for (const auto& [id, start] : first) {
+    iStanding first;
+    iStanding last;
+    int32_t topLevel = 0;
+    int64_t strength = 0;
+    int32_t defeatedOn = 0;
+};
+
+void NoteGains(iGameWorld& world, int32_t day, std::map<int32_t, iGains>& gains)
+{
+    for (auto& [id, gain] : gains) {
         const iPlayer* player = world.FindPlayer(id);
-        std::cout << "gains player " << id;
         if (!player) {
-            std::cout << " defeated\n";
+            gain.defeatedOn = gain.defeatedOn ? gain.defeatedOn : day;
             continue;
         }
-        const iStanding end = Standing(*player);
-        std::cout << " castles " << start.castles << "->" << end.castles << " top level " << start.topLevel << "->"
-                  << end.topLevel << " strength " << start.strength << "->" << end.strength << "\n";
+        gain.last = Standing(*player);
+        gain.topLevel = std::max(gain.topLevel, gain.last.topLevel);
+        gain.strength = std::max(gain.strength, gain.last.strength);
+    }
+}
+
+void PrintGains(const std::map<int32_t, iGains>& gains)
+{
+    for (const auto& [id, gain] : gains) {
+        std::cout << "gains player " << id << " castles " << gain.first.castles << "->" << gain.last.castles
+                  << " top level " << gain.first.topLevel << "->" << gain.topLevel << " strength "
+                  << gain.first.strength << "->" << gain.strength;
+        if (gain.defeatedOn) {
+            std::cout << " defeated on day " << gain.defeatedOn;
+        }
+        std::cout << "\n";
     }
 }
 
@@ -156,15 +177,16 @@ int main(int argc, char** argv)
         return 1;
     }
     iGameWorld& world = game.World();
-    std::map<int32_t, iStanding> first;
+    std::map<int32_t, iGains> gains;
     for (const iPlayer& player : world.Players()) {
-        first[player.GetId()] = Standing(player);
+        gains[player.GetId()].first = Standing(player);
     }
     for (int32_t day = 1;; ++day) {
         if (!game.PlayUntil(day)) {
             std::cerr << "autoplay: day " << day << " never ends\n";
             return 1;
         }
+        NoteGains(world, day, gains);
         if (day > options.days) {
             break;
         }
@@ -185,6 +207,6 @@ int main(int argc, char** argv)
         }
     }
     std::cout << "days " << options.days << " hash " << Hex(WorldHash(world)) << "\n";
-    PrintGains(world, first);
+    PrintGains(gains);
     return 0;
 }
