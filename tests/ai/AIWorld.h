@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A small running world for the computer player's tests: the rules' play world with computer players made by
+// the computer player's maker, armies the test chooses, and a way to play a turn to its end.
+#pragma once
+
+#include "../world/PlayWorld.h"
+
+#include "ai/iComputerPlayer.h"
+#include "world/GameTables.h"
+#include "world/iArmy.h"
+#include "world/iCastle.h"
+#include "world/iHero.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace aiworld {
+
+using playworld::cGrass;
+
+// A tick of the world as the main loop runs it.
+inline constexpr int32_t cTick = 30 * 65536 / 1000;
+
+inline iArmy ArmyOf(std::initializer_list<iArmyStack> stacks)
+{
+    iArmy army;
+    int32_t slot = 0;
+    for (const iArmyStack& stack : stacks)
+        army.SetStack(slot++, stack.type, stack.count);
+    return army;
+}
+
+struct AIWorld : playworld::PlayWorld
+{
+    explicit AIWorld(int32_t width = 24, int32_t height = 24) : PlayWorld(width, height)
+    {
+        world.SetComputerPlayerMaker(ComputerPlayerMaker());
+    }
+
+    iComputerPlayer& Computer(int32_t id) { return static_cast<iComputerPlayer&>(Player(id, PCT_COMPUTER)); }
+
+    // A hero of the player with the army and travel points given.
+    iHero& ArmedHero(iPlayer& owner, iPoint cell, const iArmy& army, int32_t travelPoints = 1000)
+    {
+        iHero& hero = Hero(owner, cell, travelPoints);
+        hero.Army() = army;
+        return hero;
+    }
+
+    // A castle of the nation and size (1 to 3) with its entrance on the cell and every building its owner may have,
+    // none built.
+    iCastle& SizedCastle(iPoint cell, iPlayer* owner, int32_t nation, int32_t size)
+    {
+        auto tmpl = std::make_unique<iCastleTemplate>(nation, uint16_t(data.CastleTemplateCount()), 0, size, 0);
+        const uint16_t avatar = Avatar({{0, 0, 6}});
+        tmpl->AddAvatar(avatar, *data.GetAvatar(avatar), 0, 0);
+        const iCastleTemplate& ref = *tmpl;
+        data.AddCastleTemplate(std::move(tmpl));
+        auto* castle = new iCastle(ref, cell, u"Keep", false, world);
+        castle->SetOwner(owner);
+        world.AddCastle(castle);
+        return *castle;
+    }
+
+    // The cells of the rectangle (inclusive) made impassable, as mountains make them.
+    void Wall(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+    {
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t x = x0; x <= x1; ++x)
+                world.PassMap().At(x, y) = -1;
+    }
+
+    // The player's turn begins, with the sight and the danger map as the game has them.
+    void BeginTurn(iPlayer& player)
+    {
+        for (iPlayer& p : world.Players())
+            p.UpdateFog();
+        world.StartFirstTurn(player.GetId(), true);
+    }
+
+    // Ticks of the world until the player's turn has passed; the count of ticks, or -1 after the limit.
+    int32_t PlayTurn(iPlayer& player, int32_t limit = 20000)
+    {
+        const int32_t day = world.GetDay();
+        for (int32_t tick = 1; tick <= limit; ++tick) {
+            world.Process(cTick);
+            if (world.GetCurPlayer() != &player || world.GetDay() != day)
+                return tick;
+        }
+        return -1;
+    }
+};
+
+} // namespace aiworld
