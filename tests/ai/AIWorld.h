@@ -8,6 +8,7 @@
 #include "ai/iComputerPlayer.h"
 #include "world/GameTables.h"
 #include "world/iArmy.h"
+#include "world/iArtifactTemplate.h"
 #include "world/iCastle.h"
 #include "world/iHero.h"
 
@@ -61,6 +62,15 @@ struct AIWorld : playworld::PlayWorld
         castle->SetOwner(owner);
         world.AddCastle(castle);
         return *castle;
+    }
+
+    // An artifact of the value for the slot kind (0 head ... 8 miscellaneous) that changes no stat; its id.
+    uint16_t Artifact(int32_t value, int32_t slotKind, int32_t minLevel = 0)
+    {
+        const uint16_t id = static_cast<uint16_t>(data.GetArtifacts().GetCount());
+        data.AddArtifact(std::make_unique<iStatArtifact>(uint16_t(776 + id), uint16_t(0), value, slotKind, minLevel, -1,
+                                                         0, iStatSet{}));
+        return id;
     }
 
     // The cells of the rectangle (inclusive) made impassable, as mountains make them.
