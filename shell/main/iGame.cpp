@@ -2,6 +2,7 @@
 // The game object: start-up, games, views and the application's callbacks.
 #include "shell/main/iGame.h"
 
+#include "ai/iComputerPlayer.h"
 #include "dialogs/SavedGames.h"
 #include "kdmlib/iFileSystem.h"
 #include "kdmlib/iFolders.h"
@@ -31,6 +32,7 @@ constexpr const char16_t* cScreenshotFile = u"screenshot.bmp";
 iGame::iGame(iGXApp& app, iSfxBank& sfx) : m_app(app), m_sfx(sfx), m_ambient(sfx, app.GetMixer())
 {
     m_world.SetSink(this);
+    m_world.SetComputerPlayerMaker(ComputerPlayerMaker());
     SetViewMaker(GV_CASTLE, [](iViewMgr& viewMgr, int32_t) { return new iCastleView(&viewMgr); });
     // The combat screen only for the battle being begun.
     SetViewMaker(GV_COMBAT, [this](iViewMgr& viewMgr, int32_t) -> iView* {

@@ -152,7 +152,8 @@ TEST_F(ScenarioDlgTest, TheGamesOwnScenariosAreListed)
     iScenarioDlg dialog(&mgr);
     dialog.ScanMaps();
     dialog.SortBy(iScenarioDlg::SORT_NAME);
-    EXPECT_EQ(Names(dialog), (std::vector<std::string>{"Crossroads of Four Banners", "The Ford of Tarn"}));
+    EXPECT_EQ(Names(dialog),
+              (std::vector<std::string>{"Crossroads of Four Banners", "The Ford of Tarn", "The Hollow Crown"}));
     for (const iMapInfo* info : dialog.Maps()) {
         EXPECT_TRUE(iScenarioDlg::IsPlayable(*info));
         EXPECT_GT(info->CountHumanPlayers(), 0);
