@@ -340,4 +340,22 @@ TEST(RedistributeArmies, WithALimitTheSecondArmyKeepsACreatureWhenAsked)
     EXPECT_EQ(y, ArmyOf({{7 - heavier, 10}}));
 }
 
+TEST(RedistributeArmies, FourteenTypesSplitWithoutLosingACreature)
+{
+    // Seven types each: whatever the limit sends to one army beyond its seven slots goes to the other.
+    for (int64_t limit : {int64_t{1}, int64_t{5000}, INT64_MAX}) {
+        SCOPED_TRACE(limit);
+        iArmy a = ArmyOf({{0, 70}, {1, 60}, {2, 50}, {3, 40}, {4, 30}, {5, 20}, {6, 10}});
+        iArmy b = ArmyOf({{7, 70}, {8, 60}, {9, 50}, {10, 40}, {11, 30}, {12, 20}, {13, 10}});
+        const int64_t strength = a.Strength() + b.Strength();
+        RedistributeArmies(a, b, RF_VALUE | RF_SPEED | RF_KEEP_ONE, limit);
+        EXPECT_EQ(a.Strength() + b.Strength(), strength);
+        int32_t stacks = 0;
+        for (const iArmy* army : {&a, &b})
+            for (const iArmyStack& stack : *army)
+                stacks += stack.IsEmpty() ? 0 : 1;
+        EXPECT_EQ(stacks, 14);
+    }
+}
+
 } // namespace
