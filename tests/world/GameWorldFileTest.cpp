@@ -351,6 +351,24 @@ iOwnable* PutOwnable(iGameWorld& world, uint16_t tmpl, const iPoint& cell, iPlay
     return ownable;
 }
 
+TEST(GameWorldFile, AGameWhoseDefeatedPlayerHadVisitedAnObeliskLoads)
+{
+    constexpr uint16_t cObelisk = 16;
+    iGameWorld world(BuiltGameData());
+    world.SetClock(FixedClock());
+    ASSERT_TRUE(LoadImage(world, Bytes(MapImage(MapBody{})), true));
+    iPlayer* loser = world.FindPlayer(4);
+    iVisitable* obelisk = PutVisitable(world, cObelisk, {2, 5});
+    iHero* hero = PutHero(world, loser, 4, {8, 2});
+    obelisk->Activate(*hero, false);
+    world.RemoveHero(hero, false);
+    world.DefeatPlayer(loser);
+    iGameWorld reloaded(BuiltGameData());
+    reloaded.SetClock(FixedClock());
+    MapError error = MapError::None;
+    EXPECT_TRUE(LoadImage(reloaded, Saved(world), false, &error)) << MapErrorText(error);
+}
+
 TEST(GameWorldFile, ConstructionsRoundTripWithOwnersGatesAndVisitingHeroes)
 {
     constexpr uint16_t cGatePair0 = 26;

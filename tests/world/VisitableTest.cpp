@@ -10,6 +10,7 @@
 #include "world/iGate.h"
 #include "world/iMill.h"
 #include "world/iShrine.h"
+#include "world/iVisitTeacher.h"
 #include "world/iWitchHut.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,31 @@ TEST(Visit, TeachersTellWhatTheyTeachToThePlayersWhoKnow)
     EXPECT_FALSE(hut.GetInfoText(&rival, line));
     EXPECT_FALSE(hut.GetInfoText(nullptr, line));
     EXPECT_TRUE(hut.ShowsVisited());
+}
+
+TEST(Visit, ADefeatedPlayerIsForgottenByWhatRemembersPlayers)
+{
+    EncounterWorld w;
+    iVisitable& hut = w.ReadVisit<VK_WITCH_HUT>({6, 6}, {}, [](iDynBuffer& s) {
+        s.WriteValue(uint8_t{5});
+        s.WriteValue(uint8_t{0});
+    });
+    iVisitable& obelisk = w.Visit<VK_OBELISK>({10, 6});
+    iHero& hero = w.Hero(w.human, {8, 8});
+    iHero& rival = w.Hero(w.computer, {12, 12});
+    for (iHero* visitor : {&hero, &rival}) {
+        hut.Visit(*visitor, false);
+        obelisk.Visit(*visitor, false);
+    }
+    const iDynArray<int32_t>& players = static_cast<iVisitTeacher&>(hut).GetPlayers();
+    ASSERT_EQ(players.GetSize(), 2u);
+    ASSERT_EQ(obelisk.GetVisitors().GetSize(), 2u);
+    w.world.RemoveHero(&rival, false);
+    w.world.DefeatPlayer(&w.computer);
+    ASSERT_EQ(players.GetSize(), 1u);
+    EXPECT_EQ(players[0], w.human.GetId());
+    ASSERT_EQ(obelisk.GetVisitors().GetSize(), 1u);
+    EXPECT_TRUE(obelisk.IsVisited(hero));
 }
 
 TEST(Visit, OneStablesVisitCountsForAllStablesThatWeek)
