@@ -3,6 +3,7 @@
 #include "screens/iCastleView.h"
 
 #include "dialogs/iGameHost.h"
+#include "dialogs/iKingdomListPopups.h"
 #include "dialogs/iSegmentedCtrl.h"
 #include "kdmlib/iDib.h"
 #include "kdmlib/iInput.h"
@@ -12,6 +13,7 @@
 #include "screens/iCastleBottomBar.h"
 #include "screens/iCastleTitleBar.h"
 #include "screens/iConstructPage.h"
+#include "screens/iGameMenuPopup.h"
 #include "screens/iMageGuildPage.h"
 #include "screens/iMarketPage.h"
 #include "screens/iRecruitPage.h"
@@ -174,6 +176,16 @@ void iCastleView::OnCommand(iWidget* sender, int32_t code, int32_t param)
         break;
     case iCastleBottomBar::cBack:
         GameHost().ReturnFromView(GV_CASTLE);
+        break;
+    case iCastleBottomBar::cCastleButton:
+        if (code == CMD_TAP) {
+            m_viewMgr->ShowPopup(new iCastleListPopup(m_viewMgr, GameHost().World()), sender->GetScreenPos(),
+                                 iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
+        }
+        break;
+    case CMD_GAME_MENU:
+        m_viewMgr->ShowPopup(new iGameMenuPopup(m_viewMgr), iPoint(320, 15), iRect(0, 0, 320, 240),
+                             PVF_BELOW | PVF_LEFT);
         break;
     default:
         break;

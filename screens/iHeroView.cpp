@@ -3,6 +3,7 @@
 #include "screens/iHeroView.h"
 
 #include "dialogs/iGameHost.h"
+#include "dialogs/iKingdomListPopups.h"
 #include "dialogs/iMessageDlg.h"
 #include "dialogs/iSegmentedCtrl.h"
 #include "dialogs/iSpellBookCtrl.h"
@@ -168,7 +169,10 @@ void iHeroView::OnCommand(iWidget* sender, int32_t code, int32_t param)
         GameHost().ReturnFromView(GV_HERO);
         break;
     case iHeroBottomBar::cPortrait:
-        // The hero list comes with the game menu's popups.
+        if (code == CMD_TAP) {
+            m_viewMgr->ShowPopup(new iHeroListPopup(m_viewMgr, GameHost().World()), sender->GetScreenPos(),
+                                 iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
+        }
         break;
     case iHeroTitleBar::cPrevHero:
     case iHeroTitleBar::cNextHero:

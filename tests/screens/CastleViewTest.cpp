@@ -3,14 +3,17 @@
 #include "CastleFixture.h"
 
 #include "dialogs/iCastleButton.h"
+#include "dialogs/iKingdomListPopups.h"
 #include "dialogs/iSegmentedCtrl.h"
 #include "dialogs/iTextButton.h"
+#include "screens/iAdvTopBar.h"
 #include "screens/iBuildingInfoPanel.h"
 #include "screens/iBuildingListBox.h"
 #include "screens/iCastleBottomBar.h"
 #include "screens/iCastlePage.h"
 #include "screens/iCastleTitleBar.h"
 #include "screens/iConstructPage.h"
+#include "screens/iGameMenuPopup.h"
 #include "world/iBuilding.h"
 
 namespace {
@@ -203,6 +206,32 @@ TEST_F(CastleView, TabsShowTheirPageAndBackReturnsToTheMap)
     TapWidget(*view.BottomBar().GetChildById(iCastleBottomBar::cBack));
     EXPECT_EQ(host.returns, std::vector<int32_t>{GV_CASTLE});
     EXPECT_TRUE(host.switches.empty());
+}
+
+TEST_F(CastleView, TheCastleButtonOpensTheCastleListAndTheMenuButtonTheGameMenu)
+{
+    AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN});
+    iCastleView& view = OpenView();
+    iCastleButton& button = view.BottomBar().CastleButton();
+    const iRect anchor = button.GetScreenRect();
+    TapWidget(button);
+    auto* castles = dynamic_cast<iCastleListPopup*>(mgr.GetPopup());
+    ASSERT_NE(castles, nullptr);
+    const iRect list = castles->GetScreenRect();
+    EXPECT_EQ(list.x, anchor.x);
+    EXPECT_EQ(list.y + list.h, anchor.y);
+    mgr.ClosePopup();
+    Frame();
+
+    view.OnCommand(&button, CMD_DOUBLE_TAP, 0); // the second tap of a double tap opens nothing
+    EXPECT_EQ(mgr.GetPopup(), nullptr);
+
+    Tap(316, 7); // the menu button at the top bar's right end
+    auto* menu = dynamic_cast<iGameMenuPopup*>(mgr.GetPopup());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetScreenRect().x + menu->GetScreenRect().w, 320);
+    EXPECT_EQ(menu->GetScreenRect().y, 15);
+    mgr.ClosePopup();
 }
 
 } // namespace

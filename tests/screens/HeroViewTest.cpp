@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hero screen: its parts, dismiss and when it is offered, the pages and the keys that walk them, the
-// previous and next hero, close, and the primary skills' explanations.
+// previous and next hero, close, the hero list, and the primary skills' explanations.
 #include "HeroScreenFixture.h"
 
 #include "dialogs/iIconButton.h"
+#include "dialogs/iKingdomListPopups.h"
 #include "dialogs/iMessageDlg.h"
 #include "dialogs/iSegmentedCtrl.h"
 #include "dialogs/iSpellBookCtrl.h"
@@ -212,7 +213,7 @@ TEST_F(HeroView, PreviousAndNextShowTheOwnersOtherHeroes)
     }
 }
 
-TEST_F(HeroView, CloseReturnsAndThePortraitsDoubleTapOpensNothing)
+TEST_F(HeroView, CloseReturnsAndThePortraitOpensTheHeroListAboveIt)
 {
     AddHero(red, 12, {5, 5});
     Start();
@@ -220,9 +221,20 @@ TEST_F(HeroView, CloseReturnsAndThePortraitsDoubleTapOpensNothing)
     EXPECT_EQ(view.GetReturnView(), GV_CASTLE);
     TapWidget(*view.BottomBar().GetChildById(iHeroBottomBar::cClose));
     EXPECT_EQ(host.returns, (std::vector<int32_t>{GV_HERO}));
+
+    const iRect portrait = view.BottomBar().Portrait().GetScreenRect();
     TapWidget(view.BottomBar().Portrait());
-    TapWidget(view.BottomBar().Portrait());
+    auto* list = dynamic_cast<iHeroListPopup*>(mgr.GetPopup());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetScreenRect().x, portrait.x);
+    EXPECT_EQ(list->GetScreenRect().y + list->GetScreenRect().h, portrait.y);
+    TapWidget(view.BottomBar().Portrait()); // outside the list: closes it, and the portrait hears nothing
+    EXPECT_EQ(mgr.GetPopup(), nullptr);
     EXPECT_FALSE(mgr.HasModal());
+
+    // The second tap of a double tap opens no list.
+    view.OnCommand(&view.BottomBar().Portrait(), CMD_DOUBLE_TAP, 0);
+    EXPECT_EQ(mgr.GetPopup(), nullptr);
 }
 
 TEST_F(HeroView, APrimarySkillExplainsItself)
