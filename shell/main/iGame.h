@@ -95,6 +95,8 @@ public:
     void OnHeroStop(iHero& hero) override;
     void OnHeroMoved(iHero& hero) override;
     void OnHeroTeleport(iHero& hero, const iPoint& from, const iPoint& to) override;
+    // After a battle the adventure screen's bars show the hero as the battle left it.
+    void OnHeroChanged(iHero& hero) override;
     void OnHeroAdded(iHero& hero) override;
     void OnHeroRemoved(iHero& hero) override;
     void OnCastleAdded(iCastle& castle) override;

@@ -204,6 +204,13 @@ void iGame::OnHeroAdded(iHero&)
     }
 }
 
+void iGame::OnHeroChanged(iHero&)
+{
+    if (m_mapScreen) {
+        m_mapScreen->UpdateHeroBar();
+    }
+}
+
 void iGame::OnHeroRemoved(iHero& hero)
 {
     if (m_currentView == GV_HERO && !ShowSelectedHeroScreen()) {

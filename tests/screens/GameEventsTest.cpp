@@ -101,6 +101,16 @@ TEST_F(GameEventsTest, ATeleportOfTheHumansHeroCrossFadesThePicture)
     EXPECT_NE(DynamicCast<iCrossFadeEffect>(Map().GetAnimation()), nullptr);
 }
 
+TEST_F(GameEventsTest, AHeroThatABattleChangedIsRepaintedOnTheBars)
+{
+    iRect repainted;
+    mgr.Compose(repainted);
+    iAdvScreen& screen = *game.GetMapScreen();
+    ASSERT_FALSE(screen.IsDirty());
+    hero->EndBattleEffects(true); // as a won battle ends for a human's hero
+    EXPECT_TRUE(screen.IsDirty());
+}
+
 TEST_F(GameEventsTest, TheDefeatSaysSoAndEndsTheGameAtTheNextPass)
 {
     std::string text;
