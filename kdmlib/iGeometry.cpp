@@ -16,11 +16,6 @@ bool IntersectRect(iRect& out, const iRect& a, const iRect& b)
     return true;
 }
 
-bool RectsOverlap(const iRect& a, const iRect& b)
-{
-    return std::min(a.x2(), b.x2()) >= std::max(a.x, b.x) && std::min(a.y2(), b.y2()) >= std::max(a.y, b.y);
-}
-
 namespace {
 
 // One axis of ClipRect: pos/len is clipped to the range that starts at lo and is size long.
@@ -77,44 +72,6 @@ bool ClipVLine(iPoint& point, int32_t& y2, const iRect& bounds)
     point.y = ClampToRange(point.y, bounds.y, bounds.h);
     y2 = ClampToRange(y2, bounds.y, bounds.h);
     return point.y != y2;
-}
-
-namespace {
-
-// One axis of ClipBlit, steps 3 to 6: dst/src positions and the working length len.
-bool ClipBlitAxis(int32_t& dst, int32_t dstLo, int32_t dstSize, int32_t& src, int32_t srcSize, int32_t& len)
-{
-    if (src < 0) {
-        dst -= src;
-        len += src;
-        src = 0;
-    }
-    if (src + len > srcSize)
-        len = srcSize - src;
-    if (dst < dstLo) {
-        src += dstLo - dst;
-        len -= dstLo - dst;
-        dst = dstLo;
-    }
-    if (dst + len >= dstLo + dstSize)
-        len = dstLo + dstSize - dst;
-    return len > 0;
-}
-
-} // namespace
-
-bool ClipBlit(iRect& dstRect, const iRect& dstBounds, iRect& srcRect, const iRect& srcBounds)
-{
-    if (!RectsOverlap(dstRect, dstBounds) || !RectsOverlap(srcRect, srcBounds))
-        return false;
-    int32_t w = srcRect.w;
-    int32_t h = srcRect.h;
-    if (!ClipBlitAxis(dstRect.x, dstBounds.x, dstBounds.w, srcRect.x, srcBounds.w, w) ||
-        !ClipBlitAxis(dstRect.y, dstBounds.y, dstBounds.h, srcRect.y, srcBounds.h, h))
-        return false;
-    dstRect.w = srcRect.w = w;
-    dstRect.h = srcRect.h = h;
-    return true;
 }
 
 iRect AlignRect(const iSize& size, const iRect& box, uint32_t flags)

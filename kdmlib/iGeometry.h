@@ -97,16 +97,52 @@ enum iAlignFlags : uint32_t
 // The common part of a and b into out; false, leaving out untouched, when they share no pixel.
 bool IntersectRect(iRect& out, const iRect& a, const iRect& b);
 // True when the two rectangles share at least one pixel.
-bool RectsOverlap(const iRect& a, const iRect& b);
+constexpr bool RectsOverlap(const iRect& a, const iRect& b)
+{
+    const int32_t right = a.x2() < b.x2() ? a.x2() : b.x2(), bottom = a.y2() < b.y2() ? a.y2() : b.y2();
+    return right >= (a.x > b.x ? a.x : b.x) && bottom >= (a.y > b.y ? a.y : b.y);
+}
 // Clips rect to bounds in place; false when nothing remains.
 bool ClipRect(iRect& rect, const iRect& bounds);
 // Clips the span point.x .. x2 on row point.y (point.x <= x2) to bounds; false when less than two columns remain.
 bool ClipHLine(iPoint& point, int32_t& x2, const iRect& bounds);
 // Clips the span point.y .. y2 on column point.x (point.y <= y2) to bounds; false when less than two rows remain.
 bool ClipVLine(iPoint& point, int32_t& y2, const iRect& bounds);
+// One axis of ClipBlit: dst/src positions and the working length len.
+constexpr bool ClipBlitAxis(int32_t& dst, int32_t dstLo, int32_t dstSize, int32_t& src, int32_t srcSize, int32_t& len)
+{
+    if (src < 0) {
+        dst -= src;
+        len += src;
+        src = 0;
+    }
+    if (src + len > srcSize)
+        len = srcSize - src;
+    if (dst < dstLo) {
+        src += dstLo - dst;
+        len -= dstLo - dst;
+        dst = dstLo;
+    }
+    if (dst + len >= dstLo + dstSize)
+        len = dstLo + dstSize - dst;
+    return len > 0;
+}
+
 // Clips a blit's destination and source rectangles together so that they keep the same size. The source
-// bounds start at 0, 0.
-bool ClipBlit(iRect& dstRect, const iRect& dstBounds, iRect& srcRect, const iRect& srcBounds);
+// bounds start at 0, 0. Inline: every sprite and surface blit starts with it.
+constexpr bool ClipBlit(iRect& dstRect, const iRect& dstBounds, iRect& srcRect, const iRect& srcBounds)
+{
+    if (!RectsOverlap(dstRect, dstBounds) || !RectsOverlap(srcRect, srcBounds))
+        return false;
+    int32_t w = srcRect.w;
+    int32_t h = srcRect.h;
+    if (!ClipBlitAxis(dstRect.x, dstBounds.x, dstBounds.w, srcRect.x, srcBounds.w, w) ||
+        !ClipBlitAxis(dstRect.y, dstBounds.y, dstBounds.h, srcRect.y, srcBounds.h, h))
+        return false;
+    dstRect.w = srcRect.w = w;
+    dstRect.h = srcRect.h = h;
+    return true;
+}
 // Places a size inside a box by iAlignFlags.
 iRect AlignRect(const iSize& size, const iRect& box, uint32_t flags);
 // Moves the point into the rectangle; always true.

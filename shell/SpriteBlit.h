@@ -42,6 +42,35 @@ inline void CopyPixels(uint16_t* d, const uint16_t* s, uint32_t n)
     }
 }
 
+// Rows of (moves - 1) x 8 < n <= moves x 8 pixels: the moves of CopyPixels as straight-line code.
+template <uint32_t moves>
+void CopyRowsOf(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t rows)
+{
+    for (; rows > 0; --rows, d += dstride, s += sstride) {
+        for (uint32_t k = 0; k + 1 < moves; ++k) {
+            Move<16>(d + 8 * k, s + 8 * k);
+        }
+        Move<16>(d + n - 8, s + n - 8);
+    }
+}
+
+// Copies `rows` rows of n pixels (strides in pixels). Every row has the same length, so the moves are
+// chosen once: a row of 8 to 64 pixels is then copied without a branch, where a test of n per row costs
+// about as much as the copy of a short row.
+inline void CopyRows(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t rows)
+{
+    using Rows = void (*)(uint16_t*, size_t, const uint16_t*, size_t, uint32_t, uint32_t);
+    static constexpr Rows kRowsOf[] = {CopyRowsOf<1>, CopyRowsOf<2>, CopyRowsOf<3>, CopyRowsOf<4>,
+                                       CopyRowsOf<5>, CopyRowsOf<6>, CopyRowsOf<7>, CopyRowsOf<8>};
+    if (n >= 8 && n <= 64) {
+        kRowsOf[(n - 1) / 8](d, dstride, s, sstride, n, rows);
+        return;
+    }
+    for (; rows > 0; --rows, d += dstride, s += sstride) {
+        CopyPixels(d, s, n);
+    }
+}
+
 // Sets d[i] = f(d[i], s[i]) for the n pixels, eight or four at a time; f takes and gives pixels or vectors
 // alike. The last group is computed first, from the pixels as they were, and stored last, so a pixel that
 // both it and the group before it cover gets the same value twice. Runs shorter than four go pixel by pixel.
@@ -187,13 +216,20 @@ void WalkCoded(const uint16_t* data, uint32_t width, const iRect& src, uint16_t*
     }
 }
 
-// The same for a solid coded sprite (SpriteFile::IsSolidCoded): each visible row is one stretch at a fixed
-// place, so no run word is read and the rows above src cost nothing.
+// A solid coded sprite (SpriteFile::IsSolidCoded) holds its pixels at fixed places: row y from data + 2 +
+// y x (width + 1) on, after the word count and the row's one run word.
+inline const uint16_t* SolidPixels(const uint16_t* data, uint32_t width, const iRect& src)
+{
+    return data + 2 + static_cast<size_t>(src.y) * (width + 1) + static_cast<uint32_t>(src.x);
+}
+
+// WalkCoded for a solid coded sprite: each visible row is one stretch, so no run word is read and the rows
+// above src cost nothing.
 template <class Op>
 void WalkSolid(const uint16_t* data, uint32_t width, const iRect& src, uint16_t* dst, uint32_t stride, Op op)
 {
+    const uint16_t* p = SolidPixels(data, width, src);
     const uint32_t first = static_cast<uint32_t>(src.y), last = first + static_cast<uint32_t>(src.h);
-    const uint16_t* p = data + 2 + first * (width + 1) + static_cast<uint32_t>(src.x);
     for (uint32_t row = first; row < last; ++row, p += width + 1, dst += stride) {
         op(dst, p, static_cast<uint32_t>(src.w), row, src.x);
     }

@@ -130,35 +130,42 @@ void WalkSprite(const uint16_t* data, const iSpriteDesc& d, bool solid, iDib& su
     }
 }
 
-void CopyRaw(const iSpriteDesc& d, const uint16_t* data, iDib& surface, const iRect& src, const iRect& dst)
+// Copies the visible part src of a raw or a solid coded sprite, whose rows lie at a fixed distance.
+void CopyBlock(const iSpriteDesc& d, const uint16_t* data, bool solid, iDib& surface, const iRect& src,
+               const iRect& dst)
 {
-    const uint16_t* s = data + static_cast<size_t>(src.y) * d.width + src.x;
-    uint16_t* p = surface.GetPtr(dst.Point());
-    for (int32_t row = 0; row < dst.h; ++row, s += d.width, p += surface.GetWidth()) {
-        CopyPixels(p, s, static_cast<uint32_t>(dst.w));
-    }
+    const uint16_t* const first =
+        solid ? SolidPixels(data, d.width, src) : data + static_cast<size_t>(src.y) * d.width + src.x;
+    CopyRows(surface.GetPtr(dst.Point()), static_cast<size_t>(surface.GetWidth()), first, d.width + size_t{solid},
+             static_cast<uint32_t>(dst.w), static_cast<uint32_t>(dst.h));
 }
 
 } // namespace
 
-void iSpriteMgr::DrawPart(uint32_t id, iDib& surface, const iRect& part, const iPoint& pos) const
+void iSpriteMgr::DrawFound(const Found& f, iDib& surface, const iRect& part, const iPoint& pos) const
 {
-    const Found f = Find(id);
     iRect src = part, dst;
     if (!f.desc || !ClipSprite(*f.desc, surface, src, pos + iPoint(f.desc->originX, f.desc->originY), dst)) {
         return;
     }
-    if (f.desc->IsCoded()) {
-        WalkSprite(f.data, *f.desc, f.solid, surface, src, dst, Plain<Copy>{});
+    if (f.desc->IsCoded() && !f.solid) {
+        WalkSprite(f.data, *f.desc, false, surface, src, dst, Plain<Copy>{});
     } else {
-        CopyRaw(*f.desc, f.data, surface, src, dst);
+        CopyBlock(*f.desc, f.data, f.solid, surface, src, dst);
     }
+}
+
+void iSpriteMgr::DrawPart(uint32_t id, iDib& surface, const iRect& part, const iPoint& pos) const
+{
+    DrawFound(Find(id), surface, part, pos);
 }
 
 void iSpriteMgr::Draw(uint32_t id, iDib& surface, const iPoint& pos) const
 {
-    const iSize size = GetSize(id);
-    DrawPart(id, surface, iRect(0, 0, size.w, size.h), pos);
+    const Found f = Find(id);
+    if (f.desc) {
+        DrawFound(f, surface, iRect(0, 0, f.desc->width, f.desc->height), pos);
+    }
 }
 
 void iSpriteMgr::DrawAlpha(uint32_t id, iDib& surface, const iPoint& pos, uint32_t alpha) const
@@ -251,9 +258,13 @@ void iSpriteMgr::DrawMasked(uint32_t pictureId, uint32_t maskId, iDib& surface, 
     if (!ClipSprite(*pd, surface, src, pos + iPoint(pd->originX, pd->originY), dst)) {
         return;
     }
+    if (mask.solid) {
+        CopyBlock(*pd, picture.data, false, surface, src, dst);
+        return;
+    }
     const uint16_t* const pixels = picture.data;
     const size_t width = pd->width;
-    WalkSprite(mask.data, *md, mask.solid, surface, src, dst,
+    WalkSprite(mask.data, *md, false, surface, src, dst,
                [pixels, width](uint16_t* d, const uint16_t*, uint32_t n, uint32_t row, int32_t column) {
                    CopyPixels(d, pixels + row * width + static_cast<size_t>(column), n);
                });

@@ -89,6 +89,8 @@ private:
         bool solid = false;
     };
     Found Find(uint32_t id) const;
+    // DrawPart of a found sprite (nothing for an unknown one).
+    void DrawFound(const Found& f, iDib& surface, const iRect& part, const iPoint& pos) const;
 
     std::array<std::unique_ptr<iSpriteImage>, cImageSlots> m_images;
     uint32_t m_imageCount = 0;
