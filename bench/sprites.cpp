@@ -3,6 +3,7 @@
 // of draw) against memcpy of the bytes drawn, and of opening the built sprite file by mapping and by reading.
 #include "DrawingBench.h"
 #include "kdmlib/iDib.h"
+#include "shell/SpriteBlit.h"
 #include "shell/SpriteFile.h"
 #include "shell/iSpriteMgr.h"
 
@@ -138,6 +139,62 @@ void BM_Masked(benchmark::State& state, bool clipped)
     });
 }
 
+// Where the visible rows of a solid draw go, for the row copy below.
+enum class Rows
+{
+    Placed,          // where the unclipped draw puts them
+    PlacedClipped,   // where the clipped draw puts them, cut to the screen
+    OneAfterAnother, // following one another through a screen-sized buffer, as memcpy's bytes do
+};
+
+// What the solid draw would cost without the sprite machinery: the visible rows of the solid set copied by
+// the same row copy from a plain block of pixels, with no lookup or clipping. Its ratios to 1.0 are what
+// rows of 32-64 pixels cost and what their scattered places add; the draws' ratios to these are what the
+// sprite machinery adds.
+void BM_RowCopy(benchmark::State& state, Rows rows)
+{
+    const iSpriteMgr& mgr = Bank();
+    iDib screen(kScreen, iPixelFormat::RGB565);
+    std::vector<uint16_t> source(static_cast<size_t>(kScreen.w * kScreen.h) * 4);
+    for (size_t i = 0; i < source.size(); ++i) {
+        source[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+    }
+    struct Block
+    {
+        size_t from, to, stride;
+        iSize size;
+    };
+    std::vector<Block> blocks;
+    size_t from = 0, to = 0;
+    int64_t drawn = 0;
+    for (int i = 0; i < kSprites; ++i) {
+        const iSize size = mgr.GetSize(SpriteId(Solid, i));
+        iRect src(0, 0, size.w, size.h), dst(Position(i, size, rows == Rows::PlacedClipped), size);
+        if (!ClipBlit(dst, screen.GetRect(), src, src)) {
+            continue;
+        }
+        const auto pixels = static_cast<size_t>(dst.w * dst.h);
+        if (to + pixels > screen.GetPixelCount()) {
+            to = 0;
+        }
+        if (rows == Rows::OneAfterAnother) {
+            blocks.push_back({from, to, static_cast<size_t>(dst.w), dst.Size()});
+        } else {
+            blocks.push_back({from, static_cast<size_t>(dst.y * kScreen.w + dst.x), kScreen.w, dst.Size()});
+        }
+        from += pixels;
+        to += pixels;
+        drawn += dst.w * dst.h;
+    }
+    RunAnchored(state, Anchor::Memcpy, drawn, [&] {
+        for (const Block& b : blocks) {
+            const auto w = static_cast<uint32_t>(b.size.w), h = static_cast<uint32_t>(b.size.h);
+            SpriteBlit::CopyRows(screen.GetPtr() + b.to, b.stride, source.data() + b.from, w, w, h);
+        }
+        benchmark::DoNotOptimize(screen.GetPtr());
+    });
+}
+
 void OpenBuilt(benchmark::State& state, iSpriteBank::Mode mode)
 {
     const iString path = iString::FromUtf8(std::string(TARNWICK_BUILT_DATA) + "/game.gfx");
@@ -164,6 +221,9 @@ void BM_OpenRead(benchmark::State& state)
 
 BENCHMARK_CAPTURE(BM_Draw, SolidCoded, Solid, false);
 BENCHMARK_CAPTURE(BM_Draw, SolidCodedClipped, Solid, true);
+BENCHMARK_CAPTURE(BM_RowCopy, Placed, Rows::Placed);
+BENCHMARK_CAPTURE(BM_RowCopy, PlacedClipped, Rows::PlacedClipped);
+BENCHMARK_CAPTURE(BM_RowCopy, OneAfterAnother, Rows::OneAfterAnother);
 BENCHMARK_CAPTURE(BM_Draw, Raw, RawPicture, false);
 BENCHMARK_CAPTURE(BM_Draw, RawClipped, RawPicture, true);
 BENCHMARK_CAPTURE(BM_Draw, Ragged, Ragged, false);

@@ -17,17 +17,25 @@ template <size_t bytes> inline void Move(uint16_t* d, const uint16_t* s)
     std::memcpy(d, s, bytes);
 }
 
+// The number of pixels from d to the next 16-byte boundary after d: 1 to 8. A store that crosses a cache line
+// costs about twice one that does not, so copies of more than two moves store on such boundaries.
+inline uint32_t ToBoundary(const uint16_t* d)
+{
+    return 8 - static_cast<uint32_t>(reinterpret_cast<uintptr_t>(d) / sizeof(uint16_t) % 8);
+}
+
 // Copies n pixels. Runs are short (a sprite row, often a few pixels at a ragged edge), where a call to memcpy
 // or a string move costs more than the copy itself: each length class takes fixed-size moves, the last of
-// which ends exactly at n and may overlap the one before. Nothing outside [d, d + n) is written.
+// which ends exactly at n and may overlap the one before. Nothing outside [d, d + n) is written. Rows longer
+// than two moves store the pixels between the first and the last move on 16-byte boundaries.
 inline void CopyPixels(uint16_t* d, const uint16_t* s, uint32_t n)
 {
-    if (n >= 16) {
-        uint32_t i = 0;
-        for (; i + 16 < n; i += 16) {
-            Move<32>(d + i, s + i);
+    if (n > 16) {
+        Move<16>(d, s);
+        for (uint32_t i = ToBoundary(d); i + 8 < n; i += 8) {
+            Move<16>(d + i, s + i);
         }
-        Move<32>(d + n - 16, s + n - 16);
+        Move<16>(d + n - 8, s + n - 8);
     } else if (n >= 8) {
         Move<16>(d, s);
         Move<16>(d + n - 8, s + n - 8);
@@ -42,28 +50,34 @@ inline void CopyPixels(uint16_t* d, const uint16_t* s, uint32_t n)
     }
 }
 
-// Rows of (moves - 1) x 8 < n <= moves x 8 pixels: the moves of CopyPixels as straight-line code.
-template <uint32_t moves>
-void CopyRowsOf(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t rows)
+// Rows of n >= 8 pixels whose destinations lie `first` pixels before a 16-byte boundary, with `aligned` whole
+// moves between it and n, as straight-line code: a move at the row's start, the aligned moves, and a move
+// ending exactly at n.
+template <uint32_t aligned>
+void CopyRowsOf(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t first,
+                uint32_t rows)
 {
     for (; rows > 0; --rows, d += dstride, s += sstride) {
-        for (uint32_t k = 0; k + 1 < moves; ++k) {
-            Move<16>(d + 8 * k, s + 8 * k);
+        Move<16>(d, s);
+#pragma GCC unroll 8
+        for (uint32_t k = 0; k < aligned; ++k) {
+            Move<16>(d + first + 8 * k, s + first + 8 * k);
         }
         Move<16>(d + n - 8, s + n - 8);
     }
 }
 
-// Copies `rows` rows of n pixels (strides in pixels). Every row has the same length, so the moves are
-// chosen once: a row of 8 to 64 pixels is then copied without a branch, where a test of n per row costs
-// about as much as the copy of a short row.
+// Copies `rows` rows of n pixels (strides in pixels). Every row has the same length and, on a surface whose
+// rows are whole moves long, the same alignment, so the moves are chosen once: a row of 8 to 64 pixels is
+// then copied without a branch, where a test per row costs about as much as the copy of a short row.
 inline void CopyRows(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t rows)
 {
-    using Rows = void (*)(uint16_t*, size_t, const uint16_t*, size_t, uint32_t, uint32_t);
-    static constexpr Rows kRowsOf[] = {CopyRowsOf<1>, CopyRowsOf<2>, CopyRowsOf<3>, CopyRowsOf<4>,
-                                       CopyRowsOf<5>, CopyRowsOf<6>, CopyRowsOf<7>, CopyRowsOf<8>};
-    if (n >= 8 && n <= 64) {
-        kRowsOf[(n - 1) / 8](d, dstride, s, sstride, n, rows);
+    using Rows = void (*)(uint16_t*, size_t, const uint16_t*, size_t, uint32_t, uint32_t, uint32_t);
+    static constexpr Rows kRowsOf[] = {CopyRowsOf<0>, CopyRowsOf<1>, CopyRowsOf<2>, CopyRowsOf<3>,
+                                       CopyRowsOf<4>, CopyRowsOf<5>, CopyRowsOf<6>, CopyRowsOf<7>};
+    if (n >= 8 && n <= 64 && dstride % 8 == 0) {
+        const uint32_t first = ToBoundary(d);
+        kRowsOf[(n - first) / 8](d, dstride, s, sstride, n, first, rows);
         return;
     }
     for (; rows > 0; --rows, d += dstride, s += sstride) {

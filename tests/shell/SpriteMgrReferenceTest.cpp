@@ -14,7 +14,9 @@ using namespace SpriteTest;
 
 namespace {
 
-constexpr iSize cSurface{23, 13};
+// A surface whose rows are no whole number of 16-byte moves long, and one whose rows are, on which row
+// copies choose their moves once per blit.
+constexpr iSize cSurfaces[] = {{23, 13}, {72, 11}};
 constexpr iPoint cOrigin{-2, 3};
 
 // A sprite's picture as the test made it: pixels and where they show.
@@ -29,7 +31,8 @@ struct Shape
 };
 
 // Sizes that give runs of every length class the blitters treat apart (1, 2-3, 4-7, 8-15, 16 and more, more
-// than a run holds) and shapes from solid to single scattered pixels.
+// than a run holds), solid rows of every number of moves up to 64 pixels, and shapes from solid to single
+// scattered pixels.
 std::vector<Shape> Shapes()
 {
     struct Size
@@ -37,7 +40,8 @@ std::vector<Shape> Shapes()
         int32_t w, h;
         int pattern;
     };
-    const Size sizes[] = {{1, 1, 0}, {2, 3, 1}, {5, 4, 2}, {9, 5, 0}, {17, 6, 3}, {33, 3, 1}, {40, 7, 2}, {300, 2, 3}};
+    const Size sizes[] = {{1, 1, 0},  {2, 3, 1},  {5, 4, 2},   {9, 5, 0},  {17, 6, 3},
+                          {33, 3, 1}, {40, 7, 2}, {300, 2, 3}, {30, 4, 0}, {61, 3, 0}};
     std::vector<Shape> shapes;
     uint32_t seed = 12345;
     for (const Size& s : sizes) {
@@ -117,33 +121,36 @@ protected:
     static uint32_t MaskId(size_t shape) { return static_cast<uint32_t>(3 * shape + 2); }
 
     // A surface of varied pixels, so that every blend shows.
-    static iDib Background()
+    static iDib Background(const iSize& size)
     {
-        iDib dib(cSurface, iPixelFormat::RGB565);
+        iDib dib(size, iPixelFormat::RGB565);
         for (uint32_t i = 0; i < dib.GetPixelCount(); ++i) {
             dib.GetPtr()[i] = static_cast<uint16_t>(i * 40503u + 0x1234u);
         }
         return dib;
     }
 
-    // For every position of the shape from wholly off the left and top to wholly off the right and bottom:
-    // draw(surface, pos) must give what expect(surface, pos) gives, pixel by pixel.
+    // For every position of the shape from wholly off the left and top to wholly off the right and bottom of
+    // each surface: draw(surface, pos) must give what expect(surface, pos) gives, pixel by pixel.
     void CheckEveryOffset(const char* what, size_t shape, const std::function<void(iDib&, iPoint)>& draw,
                           const std::function<void(iDib&, iPoint)>& expect)
     {
         const Shape& s = m_shapes[shape];
-        const iDib background = Background();
-        iDib got = background, want = background;
-        int failures = 0;
-        for (int32_t y = -s.h - 4; y <= cSurface.h + 4; ++y) {
-            for (int32_t x = -s.w - 4; x <= cSurface.w + 4 && failures < 3; ++x) {
-                std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), got.GetPtr());
-                std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), want.GetPtr());
-                draw(got, {x, y});
-                expect(want, {x, y});
-                if (!std::equal(got.GetPtr(), got.GetPtr() + got.GetPixelCount(), want.GetPtr())) {
-                    ADD_FAILURE() << what << " of a " << s.w << " x " << s.h << " sprite at " << x << "," << y;
-                    ++failures;
+        for (const iSize& size : cSurfaces) {
+            const iDib background = Background(size);
+            iDib got = background, want = background;
+            int failures = 0;
+            for (int32_t y = -s.h - 4; y <= size.h + 4; ++y) {
+                for (int32_t x = -s.w - 4; x <= size.w + 4 && failures < 3; ++x) {
+                    std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), got.GetPtr());
+                    std::copy(background.GetPtr(), background.GetPtr() + background.GetPixelCount(), want.GetPtr());
+                    draw(got, {x, y});
+                    expect(want, {x, y});
+                    if (!std::equal(got.GetPtr(), got.GetPtr() + got.GetPixelCount(), want.GetPtr())) {
+                        ADD_FAILURE() << what << " of a " << s.w << " x " << s.h << " sprite at " << x << "," << y
+                                      << " on a surface " << size.w << " wide";
+                        ++failures;
+                    }
                 }
             }
         }
