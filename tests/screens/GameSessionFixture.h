@@ -3,6 +3,7 @@
 // tap, wait and look at the running game.
 #pragma once
 
+#include "dialogs/ScenarioRows.h"
 #include "kdmlib/iDialog.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iInput.h"
@@ -70,9 +71,12 @@ public:
         Then([this] { TapButton(iMainMenuDlg::CMD_NEW_GAME); });
         Wait(100);
         Then([this] {
-            // The maps are listed by name: "The Ford of Tarn" is the second row.
-            const iRect list = viewMgr->TopModal()->GetChildById(100)->GetScreenRect();
-            Tap({list.x + 40, list.y + 15 + 7});
+            const auto* maps = dynamic_cast<iScenarioDlg*>(viewMgr->TopModal());
+            ASSERT_NE(maps, nullptr);
+            const int32_t row = ScenarioRow(*maps, "The Ford of Tarn");
+            ASSERT_GE(row, 0);
+            const iRect list = maps->GetChildById(100)->GetScreenRect();
+            Tap({list.x + 40, list.y + 15 * row + 7});
         });
         Wait(600);
         Then([this] { TapButton(DRC_OK); });

@@ -51,6 +51,21 @@ for line in 'castle "Plain" at \[1, 1\], Citadel, built Peasants. Hut; Tavern;$'
     grep -q "$line" "$work/dump" || { echo "the castles map lacks: $line"; cat "$work/dump"; exit 1; }
 done
 
+# Players only a human may play start as humans (a hot-seat map), the others beside them as computers; without
+# such a player the game decides when it reads the map.
+controls() { # players, then the expected start of each player's controller, in order
+    source controls "$1" "$land"
+    "$tool" $gamedata "$work" "$work/controls.json"
+    TARNWICK_GAMEDATA="$TARNWICK_BIN/Data/objects.dat" "$TARNWICK_TOOLS/gamedump" "$work/controls.twm" |
+        sed -n 's/^setup [a-z]*: nation [0-9], //p' | cut -d, -f1,2 | tr '\n' ';' > "$work/dump"
+    [ "$(cat "$work/dump")" = "$2" ] || { echo "controllers of $1: $(cat "$work/dump"), not $2"; exit 1; }
+}
+controls '{"colour": "red", "nation": "tower", "control": "human"}, {"colour": "blue", "nation": "dungeon", "control": "human"}' \
+    'human only, human;human only, human;'
+controls '{"colour": "red", "nation": "tower", "control": "any"}, {"colour": "blue", "nation": "dungeon", "control": "human"}' \
+    'human or computer, computer;human only, human;'
+controls "$two" 'human or computer, human;computer only, computer;'
+
 fail() { # name, players, terrain, extra, expected message
     source "$1" "$2" "$3" "${4:-}"
     if "$tool" $gamedata "$work" "$work/$1.json" 2> "$work/err"; then

@@ -366,16 +366,17 @@ class Scenario:
         """The cheapest way over land from one cell to another in steps along rows and columns; existing roads
         are cheap to follow, decorations in the way are cleared, objects and `avoid` cells are gone around."""
         avoid = set(avoid)
+        wiggle = Noise(self.seed + 7)
 
         def cost(cell):
             if cell in self.road_cells:
-                return 2
+                return 2 if kind != "river" else 30  # roads share their way, rivers cross roads only if they must
             if cell in avoid or cell in self.taken and cell not in (start, goal):
                 return None
             if not self.is_land(cell):
                 return None
-            # Gentle wiggles: a little noise keeps roads from running dead straight over open land.
-            return self.step(cell) + (12 if cell in self.covered else 0) + 4 * _hash(cell[0], cell[1], self.seed + 7)
+            # Gentle bends: smooth noise in the cost keeps roads from running dead straight over open land.
+            return self.step(cell) + (12 if cell in self.covered else 0) + 6 * wiggle.value(cell[0] / 5, cell[1] / 5)
 
         came = {start: None}
         best = {start: 0.0}
@@ -395,7 +396,7 @@ class Scenario:
                     continue
                 # Turning costs a little: roads keep their direction over a few cells.
                 prev = came[cell]
-                turn = 0.5 if prev and (cell[0] - prev[0], cell[1] - prev[1]) != (dx, dy) else 0.0
+                turn = 2.5 if prev and (cell[0] - prev[0], cell[1] - prev[1]) != (dx, dy) else 0.0
                 total = spent + c + turn
                 if total < best.get(nxt, float("inf")):
                     best[nxt] = total
@@ -411,6 +412,13 @@ class Scenario:
         cells.reverse()
         self.lay_path(kind, cells)
         return cells
+
+    def river(self, source, mouth):
+        """A river from near `source` to the shore nearest `mouth`, laid before the objects, which keep off it."""
+        start, _ = self._search(source, lambda c: self._free(c) or None, 8)
+        wet = lambda c: any(not self.is_land((c[0] + dx, c[1] + dy)) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        end, _ = self._search(mouth, lambda c: (self._free(c) and wet(c)) or None, 16)
+        return self.road(start, end, kind="river")
 
     def lay_path(self, kind, cells):
         """A road or river over the listed cells, each a row or column step from the one before."""

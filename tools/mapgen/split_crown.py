@@ -94,28 +94,29 @@ for side in SIDES:
     m.hero(side["hero"], side["colour"], castle)
     castles.append(castle)
 
-# The passes through the ridges between the realms and the vale, north, middle and south.
+# The ridges: mountains and dark woods along both sides of the vale, open at the passes, north, middle and
+# south; the roads go through the passes.
 PASSES = [(20, 34), (27, 45), (40, 58)]
-VALE = [(22, 22), (32, 32), (42, 42)]
-for side, castle in zip(SIDES, castles):
-    door = (castle[0], castle[1] + 1)
-    for gap, vale in zip(PASSES, VALE):
-        m.road(door, at(side, gap))
-        m.road(at(side, gap), vale)
-m.road((12, 12), (22, 22), avoid=[(x, y) for x in range(W) for y in range(H) if abs(x - y) > 2])
-m.road((22, 22), (42, 42), kind="paved road")
-
-# The ridges: mountains and dark woods along both sides of the vale, open at the passes.
 ridge = []
 for x in range(W):
     for y in range(H):
         for side in SIDES:
             cell = at(side, (x, y))
             v = y - x
-            if v in (13, 14, 15) and all(abs(x - gx) + abs(y - gy) > 7 for gx, gy in PASSES) and m.is_land(cell):
+            if v in (13, 14, 15) and all(abs(x - gx) + abs(y - gy) > 3 for gx, gy in PASSES) and m.is_land(cell):
                 ridge.append(cell)
 ridge.sort(key=lambda c: (c[0] + c[1], abs(c[0] - c[1])))
 m.fill(ridge, ["mountains", "mountains-2", "mountains-3", "large-mountains"], ["pine-forest", "pine-forest-2", "rocks"])
+
+# Roads from each castle through the passes into the vale, and down the vale from the Crown Pass.
+VALE = [(22, 22), (32, 32), (42, 42)]
+for side, castle in zip(SIDES, castles):
+    door = (castle[0], castle[1] + 1)
+    for gap, vale in zip(PASSES, VALE):
+        m.road(door, at(side, gap), avoid=ridge)
+        m.road(at(side, gap), vale, avoid=ridge)
+m.road((12, 12), (22, 22), avoid=[(x, y) for x in range(W) for y in range(H) if abs(x - y) > 2])
+m.road((22, 22), (42, 42), kind="paved road")
 
 # Each realm: the castle's own sawmill, ore and gold nearby, and a day's walk of things to find.
 both(m.ownable, (9, 43), "sawmill", owner=True)
