@@ -78,7 +78,7 @@ m.road((clan[0], clan[1] + 1), (tower[0], tower[1] + 1))
 m.ownable("sawmill", (12, 4), owner="red")
 m.ownable("ore-mine", (4, 12), guards=[{"creature": "Goblin", "count": 12}])
 m.visitable("learning-stone", (13, 9))
-m.visitable("signpost", (11, 12), message="South to the orchard. Beware the wizard's bees.")
+m.visitable("signpost", (11, 12))
 m.item("resource", (11, 7), resource="wood", amount=6)
 m.item("resource", (6, 10), resource="ore", amount=6)
 m.item("resource", (4, 5), resource="gold", amount=600)
@@ -141,7 +141,7 @@ m.timed_event(
 )
 
 decorations = {
-    "d": (0.6, [("pine-forest", 4), ("pine-forest-2", 3), ("rocks", 1), ("rocks-2", 1), ("mountains-2", 1), ("cairn", 1)]),
+    "d": (0.56, [("pine-forest", 4), ("pine-forest-2", 3), ("rocks", 1), ("rocks-2", 1), ("mountains-2", 1), ("cairn", 1)]),
     "g": (0.62, [("forest", 3), ("forest-2", 3), ("autumn-forest", 2), ("flowers", 1), ("great-tree", 1)]),
     "n": (0.58, [("snowy-pines", 5), ("winter-forest", 2), ("mountains-4", 1), ("rocks-3", 1)]),
     "s": (0.5, [("reeds", 3), ("water-plants", 2), ("mushrooms", 1)]),

@@ -17,9 +17,11 @@ The order a script follows:
    road, an object or the cells before an entrance.
 5. `open_ways()`: whatever the scatter cut off is opened again (decorations removed along the cheapest way),
    so every object can be reached over land, which the map compiler checks again.
-6. `write(path)`.
+6. `finish(scenario, file name)` writes content/maps/<file name>; with --sketch it also prints the map as text,
+   with --preview FILE it draws it as a picture.
 
-Everything is deterministic: the same script gives the same file, byte for byte, on any Python 3.
+Everything is drawn from the script's own seeds (no clock, no Python `random`), so running a script again
+writes the same file.
 """
 
 import heapq
@@ -37,6 +39,8 @@ STEP = {"b": 12, "d": 6, "g": 6, "s": 14, "l": 10, "x": 8, "e": 12, "n": 10, "r"
 # The order of the terrain types: a cell's lowest corner decides its step value.
 ORDER = "wbdgslxenr"
 ROAD_STEP = 4
+# The steps of roads and rivers: along rows and columns.
+STEPS = ((1, 0), (-1, 0), (0, 1), (0, -1))
 MASK64 = (1 << 64) - 1
 
 
@@ -65,13 +69,7 @@ class Rng:
     def pick(self, choices):
         """One of a list of values, or of (value, weight) pairs."""
         if choices and isinstance(choices[0], tuple):
-            total = sum(weight for _, weight in choices)
-            roll = self.unit() * total
-            for value, weight in choices:
-                roll -= weight
-                if roll < 0:
-                    return value
-            return choices[-1][0]
+            return _weighted(choices, self.unit())
         return choices[self.below(len(choices))]
 
 
@@ -163,7 +161,7 @@ class Scenario:
         self.paths = []  # (kind, [cells])
         self.taken = {}  # cell -> the object standing there (constructions: every cell of their footprint)
         self.closed = set()  # cells of constructions other than their entrance
-        self.entrances = []  # (cell, is castle)
+        self.entrances = {}  # entrance cell -> whether it is a castle's
         self.clear = set()  # cells kept free of decorations: before entrances, around objects
         self.lists = {k: [] for k in ("visitables", "ownables", "castles", "heroes", "items", "monsters", "events")}
         self.timed = []
@@ -268,15 +266,15 @@ class Scenario:
         cells = [(at[0] + dx, at[1] + dy) for dx, dy in self.data.templates[template]]
         if not all(self._free(c) for c in cells):
             return None
-        # The way in: from the right or from below, over free land (a castle not diagonally).
-        ways = [(at[0] + 1, at[1]), (at[0], at[1] + 1)] + ([] if castle else [(at[0] + 1, at[1] + 1)])
+        # The way in: from the right or from below, over free land.
+        ways = _ways(at, castle)
         if not any(self._free(w, allow_road=True) for w in ways[:2]):
             return None
         # Keep a ring of one cell around the footprint free of other constructions, so nothing is walled in.
         for cx, cy in cells:
             for dy in (-1, 0, 1):
                 for dx in (-1, 0, 1):
-                    if (cx + dx, cy + dy) in self.closed or any((cx + dx, cy + dy) == e for e, _ in self.entrances):
+                    if (cx + dx, cy + dy) in self.closed or (cx + dx, cy + dy) in self.entrances:
                         return None
         return cells, ways
 
@@ -295,7 +293,7 @@ class Scenario:
             self.taken[c] = template
             if c != at:
                 self.closed.add(c)
-        self.entrances.append((at, castle))
+        self.entrances[at] = castle
         for cx, cy in cells + ways:
             for dy in (-1, 0, 1):
                 for dx in (-1, 0, 1):
@@ -320,7 +318,7 @@ class Scenario:
             if not self._free(cell, allow_road=on_road):
                 return None
             # Not next to an entrance, where it would block the way in.
-            if any(max(abs(cell[0] - e[0]), abs(cell[1] - e[1])) <= 1 for e, _ in self.entrances):
+            if any((cell[0] + dx, cell[1] + dy) in self.entrances for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
                 return None
             return True
 
@@ -387,7 +385,7 @@ class Scenario:
                 break
             if spent > best[cell]:
                 continue
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            for dx, dy in STEPS:
                 nxt = (cell[0] + dx, cell[1] + dy)
                 if not self.inside(nxt):
                     continue
@@ -415,9 +413,11 @@ class Scenario:
 
     def river(self, source, mouth):
         """A river from near `source` to the shore nearest `mouth`, laid before the objects, which keep off it."""
+        def shore(c):
+            return self._free(c) and any(not self.is_land((c[0] + dx, c[1] + dy)) for dx, dy in STEPS)
+
         start, _ = self._search(source, lambda c: self._free(c) or None, 8)
-        wet = lambda c: any(not self.is_land((c[0] + dx, c[1] + dy)) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-        end, _ = self._search(mouth, lambda c: (self._free(c) and wet(c)) or None, 16)
+        end, _ = self._search(mouth, lambda c: shore(c) or None, 16)
         return self.road(start, end, kind="river")
 
     def lay_path(self, kind, cells):
@@ -510,7 +510,7 @@ class Scenario:
         return self.is_land(cell) and cell not in self.covered and cell not in self.closed
 
     def _reached(self, origin):
-        entrances = {e for e, _ in self.entrances}
+        entrances = self.entrances
         seen = {origin}
         todo = [origin]
         while todo:
@@ -526,17 +526,15 @@ class Scenario:
     def _targets(self):
         """Cells that must be reached: one way into every entrance, and every single-cell object."""
         targets = []
-        for at, castle in self.entrances:
-            ways = [(at[0] + 1, at[1]), (at[0], at[1] + 1)] + ([] if castle else [(at[0] + 1, at[1] + 1)])
-            targets.append([w for w in ways if self._passable(w)])
+        for at, castle in self.entrances.items():
+            targets.append([w for w in _ways(at, castle) if self._passable(w)])
         for section in ("items", "monsters", "events"):
             targets += [[tuple(r["at"])] for r in self.lists[section]]
         return targets
 
     def open_ways(self):
         """Removes the decorations that cut objects off from the first castle's entrance."""
-        at, _ = self.entrances[0]
-        origin = next(w for w in ((at[0] + 1, at[1]), (at[0], at[1] + 1)) if self._passable(w))
+        origin = next(w for w in _ways(next(iter(self.entrances)), True) if self._passable(w))
         for _ in range(1000):
             seen = self._reached(origin)
             lost = [t for t in self._targets() if not any(c in seen for c in t)]
@@ -549,7 +547,7 @@ class Scenario:
 
     def _open_to(self, seen, target):
         """The cheapest way from the reached land to the target, through decorations, which are removed."""
-        entrances = {e for e, _ in self.entrances}
+        entrances = self.entrances
         best = {target: 0}
         came = {target: None}
         queue = [(0, target)]
@@ -616,6 +614,12 @@ class Scenario:
             len(self.road_cells),
             ", ".join("%d %s" % (len(v), k) for k, v in self.lists.items()),
         )
+
+
+def _ways(entrance, castle):
+    """The cells a hero enters a construction from: right of it, below it, and (not for a castle) diagonally."""
+    x, y = entrance
+    return [(x + 1, y), (x, y + 1)] + ([] if castle else [(x + 1, y + 1)])
 
 
 def _weighted(choices, roll):

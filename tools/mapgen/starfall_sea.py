@@ -175,7 +175,7 @@ four(m.item, (26, -8), "artifact", artifact="random", value=2, guards=[{"creatur
 four(m.item, (-18, -3), "mana crystal", amount=15)
 four(m.item, (-10, 12), "spell scroll", spell=19)
 four(m.item, (3, 12), "lamp", count=2, message="A lamp half buried in the silt. Something inside knocks to be let out.")
-four(m.monster, (0, 8), "Wolf", 14, on_road=True)
+four(m.monster, (0, 8), "Wolf", 8, on_road=True)
 four(m.monster, (16, -8), "Halfling", 0, join=50)
 four(m.monster, (-14, 11), "Dwarf", 0, disposition="compliant")
 four(m.monster, (30, 6), "Minotaur", 6, message="Minotaurs have made the corner keep's road their own.")
