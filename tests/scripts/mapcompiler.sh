@@ -60,10 +60,11 @@ controls() { # players, then the expected start of each player's controller, in 
         sed -n 's/^setup [a-z]*: nation [0-9], //p' | cut -d, -f1,2 | tr '\n' ';' > "$work/dump"
     [ "$(cat "$work/dump")" = "$2" ] || { echo "controllers of $1: $(cat "$work/dump"), not $2"; exit 1; }
 }
-controls '{"colour": "red", "nation": "tower", "control": "human"}, {"colour": "blue", "nation": "dungeon", "control": "human"}' \
-    'human only, human;human only, human;'
-controls '{"colour": "red", "nation": "tower", "control": "any"}, {"colour": "blue", "nation": "dungeon", "control": "human"}' \
-    'human or computer, computer;human only, human;'
+red_human='{"colour": "red", "nation": "tower", "control": "human"}'
+red_any='{"colour": "red", "nation": "tower", "control": "any"}'
+blue_human='{"colour": "blue", "nation": "dungeon", "control": "human"}'
+controls "$red_human, $blue_human" 'human only, human;human only, human;'
+controls "$red_any, $blue_human" 'human or computer, computer;human only, human;'
 controls "$two" 'human or computer, human;computer only, computer;'
 
 fail() { # name, players, terrain, extra, expected message

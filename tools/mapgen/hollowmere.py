@@ -141,7 +141,10 @@ m.timed_event(
 )
 
 decorations = {
-    "d": (0.56, [("pine-forest", 4), ("pine-forest-2", 3), ("rocks", 1), ("rocks-2", 1), ("mountains-2", 1), ("cairn", 1)]),
+    "d": (
+        0.56,
+        [("pine-forest", 4), ("pine-forest-2", 3), ("rocks", 1), ("rocks-2", 1), ("mountains-2", 1), ("cairn", 1)],
+    ),
     "g": (0.62, [("forest", 3), ("forest-2", 3), ("autumn-forest", 2), ("flowers", 1), ("great-tree", 1)]),
     "n": (0.58, [("snowy-pines", 5), ("winter-forest", 2), ("mountains-4", 1), ("rocks-3", 1)]),
     "s": (0.5, [("reeds", 3), ("water-plants", 2), ("mushrooms", 1)]),

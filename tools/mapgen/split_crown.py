@@ -154,7 +154,8 @@ both(m.monster, PASSES[1], "Griffin", 8, on_road=True)
 both(m.monster, PASSES[2], "Golem", 6, on_road=True, grows=False)
 
 # The Silver Vale: rarer mines in pairs, a keep for each sister to take, and the king's barrow in the middle.
-both(m.castle, (30, 44), "castle-random-1-0", guards=[{"creature": "Minotaur", "count": 4}, {"creature": "Orc", "count": 20}])
+both(m.castle, (30, 44), "castle-random-1-0",
+     guards=[{"creature": "Minotaur", "count": 4}, {"creature": "Orc", "count": 20}])
 both(m.ownable, (26, 38), "gem-mine", guards=[{"creature": "Medusa", "count": 4}])
 both(m.ownable, (17, 26), "crystal-mine", guards=[{"creature": "Water Elemental", "count": 4}])
 both(m.ownable, (38, 51), "sulfur-mine", guards=[{"creature": "Fire Elemental", "count": 4}])
@@ -189,7 +190,11 @@ m.timed_event(
 
 realm = {
     "g": (0.6, [("forest", 4), ("forest-2", 3), ("great-tree", 1), ("flowers", 1), ("autumn-forest", 1)]),
-    "d": (0.6, [("dead-trees", 3), ("pine", 2), ("pine-2", 2), ("rocks-2", 1), ("cairn", 1), ("mushrooms", 1)]),
+    "d": (
+        0.6,
+        [("pine-forest", 3), ("pine-forest-2", 2), ("dead-trees", 2), ("pine", 1), ("rocks-2", 1), ("cairn", 1),
+         ("mushrooms", 1)],
+    ),
     "s": (0.45, [("reeds", 3), ("water-plants", 2), ("mushrooms", 1)]),
     "n": (0.55, [("snowy-pines", 4), ("mountains-4", 1), ("winter-forest", 2)]),
     "b": (0.8, [("rocks-4", 1)]),

@@ -126,7 +126,8 @@ for q, realm in enumerate(REALMS):
     m.hero(HEROES[q], realm["colour"], castle)
     castles.append(castle)
 # The keeps in the corners, each between two realms: the first realm's right-hand one, and its turns.
-keeps = four(m.castle, (34, 2), "castle-random-1-0", guards=[{"creature": "Nomad", "count": 12}, {"creature": "Rogue", "count": 30}])
+keeps = four(m.castle, (34, 2), "castle-random-1-0",
+             guards=[{"creature": "Nomad", "count": 12}, {"creature": "Rogue", "count": 30}])
 
 # A river in every realm, from the hills by the map's edge down to the realm's lake.
 for q in range(4):
@@ -214,11 +215,17 @@ m.timed_event(
 
 rules = {
     "g": (0.62, [("forest", 4), ("forest-2", 3), ("autumn-forest", 1), ("great-tree", 1), ("flowers", 1)]),
-    "d": (0.6, [("pine-forest", 3), ("pine-forest-2", 2), ("rocks", 1), ("mountains", 1), ("mountains-2", 1), ("cairn", 1)]),
+    "d": (
+        0.6,
+        [("pine-forest", 3), ("pine-forest-2", 2), ("rocks", 1), ("mountains", 1), ("mountains-2", 1), ("cairn", 1)],
+    ),
     "n": (0.55, [("snowy-pines", 4), ("winter-forest", 2), ("mountains-4", 1), ("mountains-3", 1)]),
     "l": (0.55, [("volcano", 2), ("crater", 2), ("rocks-3", 2), ("mountains-5", 1), ("dead-trees", 1)]),
     "x": (0.58, [("dead-trees", 3), ("rocks-2", 2), ("cairn", 1), ("mountains-5", 1)]),
-    "e": (0.58, [("desert-mountains", 2), ("desert-mountains-2", 2), ("desert-mountains-3", 1), ("rocks", 2), ("lake", 1)]),
+    "e": (
+        0.58,
+        [("desert-mountains", 2), ("desert-mountains-2", 2), ("desert-mountains-3", 1), ("rocks", 2), ("lake", 1)],
+    ),
     "r": (0.6, [("desert-mountains-3", 1), ("rocks-4", 2), ("cairn", 1)]),
     "s": (0.5, [("reeds", 3), ("water-plants", 2), ("mushrooms", 2), ("jungle", 1)]),
     "b": (0.8, [("rocks-4", 1)]),
