@@ -105,8 +105,12 @@ m.event(
     players=["red"],
     text="The Orchard Keeper",
     message="An old woman with a basket of apples blocks the road. \"Leave my trees be, and take these.\" The "
-    "apples are gold, and so is the purse under them.",
-    rewards=[{"type": "resource", "resource": "gold", "amount": 750}, {"type": "morale", "amount": 1}],
+    "apples are gold, and so is the purse under them, and her tales of the old wizard are worth more than both.",
+    rewards=[
+        {"type": "resource", "resource": "gold", "amount": 750},
+        {"type": "experience", "amount": 600},
+        {"type": "morale", "amount": 1},
+    ],
 )
 
 # The wizard's snows: his mine, his lookout and the golems that should have woken.
