@@ -35,7 +35,7 @@ protected:
     {
         return Check([this, what] { EXPECT_NE(dynamic_cast<T*>(mgr.TopModal()), nullptr) << what; });
     }
-    // A tap on the row of "The Ford of Tarn", the smaller of the first two scenarios.
+    // A tap on the row of "The Ford of Tarn", wherever the list sorts it.
     Step TapTheFord()
     {
         return [this] {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game in a virtual X display as a new player would: the main menu, the scenario list and the setup,
-# every scenario's adventure map at its start, the survey, a hero walking its route and the edge of the fog. The pictures
-# stay in <build>/capture/ at the window's 3x for a reviewer to look at.
+# every scenario's adventure map at its start, the survey, a hero walking its route and the edge of the fog. The
+# pictures stay in <build>/capture/ at the window's 3x for a reviewer to look at.
 set -euo pipefail
 export LC_ALL=C # file names sort as the game sorts them
 source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scenarios the game ships: each is what the scenario list says of it, together they cover every map size,
-// every nation and a hot-seat game, and on every map each player can walk to every rival's castle.
+// The scenarios the game ships: each is what the scenario list says of it, together they cover the map sizes,
+// every nation and a hot-seat game, and on every map each player can walk to every castle.
 #include "WorldTestData.h"
 #include "world/iCastle.h"
 #include "world/iHero.h"
@@ -128,7 +128,7 @@ TEST(ScenarioCatalogue, EachScenarioIsWhatItsListingPromises)
     }
 }
 
-TEST(ScenarioCatalogue, TogetherTheyCoverEverySizeEveryNationAndAHotSeatGame)
+TEST(ScenarioCatalogue, TogetherTheyCoverTheSizesEveryNationAndAHotSeatGame)
 {
     std::set<int32_t> sizes, nations;
     int32_t hotSeat = 0;
@@ -204,7 +204,7 @@ std::vector<uint8_t> Walkable(const iGameWorld& world, const iPoint& from)
     return seen;
 }
 
-TEST(ScenarioCatalogue, EveryPlayerCanWalkToEveryRivalsCastle)
+TEST(ScenarioCatalogue, EveryPlayerCanWalkToEveryCastle)
 {
     for (const std::string& path : BuiltMaps()) {
         SCOPED_TRACE(path);
@@ -228,8 +228,8 @@ TEST(ScenarioCatalogue, EveryPlayerCanWalkToEveryRivalsCastle)
             const std::vector<iPoint> out = doors(*player.Castles().First());
             ASSERT_FALSE(out.empty()) << "player " << player.GetId() << " cannot leave its castle";
             const std::vector<uint8_t> reach = Walkable(world, out.front());
-            for (const iPlayer& rival : world.Players()) {
-                for (const iCastle& castle : rival.Castles()) {
+            const auto expectReached = [&](auto&& castles) {
+                for (const iCastle& castle : castles) {
                     bool reached = false;
                     for (const iPoint& way : doors(castle)) {
                         reached = reached || reach[way.y * w + way.x];
@@ -237,7 +237,11 @@ TEST(ScenarioCatalogue, EveryPlayerCanWalkToEveryRivalsCastle)
                     EXPECT_TRUE(reached) << "player " << player.GetId() << " cannot reach the castle at "
                                          << castle.GetPos().x << ", " << castle.GetPos().y;
                 }
+            };
+            for (iPlayer& rival : world.Players()) {
+                expectReached(rival.Castles());
             }
+            expectReached(world.OwnerlessCastles());
         }
     }
 }
