@@ -13,14 +13,14 @@ W = H = 32
 m = mapgen.Scenario(W, H, seed=2811)
 coast = mapgen.Noise(11)
 patches = mapgen.Noise(12)
-mere = (23.0, 11.0)
+mere = (23.5, 17.5)
 
 
 def corner(x, y):
     edge = min(x, y, W - x, H - y)
     if edge < 2 or edge + 6.0 * (coast.fbm(x, y, 7.0) - 0.5) < 2.8:
         return "w"
-    # Hollowmere, the lake beside the wizard's road, and a reedy pond in the west.
+    # Hollowmere by the wizard's tower, and a reedy inlet in the west.
     if ((x - mere[0]) ** 2 + (y - mere[1]) ** 2) ** 0.5 < 2.4 + 1.6 * coast.fbm(x + 40, y, 3.0):
         return "w"
     if ((x - 7.5) ** 2 + (y - 22.5) ** 2) ** 0.5 < 1.6 + 1.2 * coast.fbm(x, y + 40, 3.0):
@@ -83,7 +83,7 @@ m.item("resource", (11, 7), resource="wood", amount=6)
 m.item("resource", (6, 10), resource="ore", amount=6)
 m.item("resource", (4, 5), resource="gold", amount=600)
 m.item("chest", (15, 5), value=1000)
-m.monster("Wolf", 5, (15, 14), on_road=True, message="Hungry wolves watch the road out of the hills.")
+m.monster("Wolf", 5, (8, 13), on_road=True, message="Hungry wolves watch the road out of the hills.")
 
 # The orchard: a gold mine and the wizard's treasures, lightly guarded.
 m.ownable("gold-mine", (9, 18), guards=[{"creature": "Boar", "count": 6}])
@@ -125,7 +125,7 @@ m.item(
     guards=[{"creature": "Roc", "count": 2}],
     message="Rocs nest on the cliffs above the mere. Their nest glitters.",
 )
-m.monster("Golem", 3, (21, 20), on_road=True, grows=False, message="The wizard's last golems stand on the road, "
+m.monster("Golem", 3, (18, 24), on_road=True, grows=False, message="The wizard's last golems stand on the road, "
           "half asleep.")
 
 m.timed_event(
