@@ -4,7 +4,6 @@
 # every scenario's adventure map at its start, the survey, a hero walking its route and the edge of the fog. The
 # pictures stay in <build>/capture/ at the window's 3x for a reviewer to look at.
 set -euo pipefail
-export LC_ALL=C # file names sort as the game sorts them
 source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
 
 bin=${TARNWICK_BIN:?TARNWICK_BIN must point at the build bin folder}
@@ -25,19 +24,9 @@ play() {
 
 dump() { TARNWICK_GAMEDATA="$bin/Data/objects.dat" "$TARNWICK_TOOLS/gamedump" "$1"; }
 
-# The tap on a map's row in the scenario list, which sorts the maps by the first two letters of their names
-# and, among equals, by file name.
-row_of() {
-    local row
-    row=$(for map in "$bin"/Maps/*.twm; do
-        printf '%s\t%s\n' "$(dump "$map" | sed -n '1s/^map "\(.\{0,2\}\).*/\1/p')" "$(basename "$map" .twm)"
-    done | LC_ALL=C sort -s -t $'\t' -k1,1 | cut -f2 | grep -n -x "$1" | cut -d: -f1)
-    [ -n "$row" ] || { echo "no map $1 in the list"; exit 1; }
-    echo "tap=100,$((71 + 15 * (row - 1)))"
-}
-
+ford=$(scenario_tap ford_of_tarn)
 # A shot is taken after the frame that follows it, so a step after a shot waits for that frame.
-play wait=800 shot=main-menu wait=50 $new_game wait=600 "$(row_of ford_of_tarn)" wait=400 shot=scenario-list \
+play wait=800 shot=main-menu wait=50 $new_game wait=600 "$ford" wait=400 shot=scenario-list \
     wait=50 $list_ok wait=600 shot=new-game-setup wait=50 $setup_ok wait=1500 shot=adventure-ford_of_tarn wait=50 \
     hold=6 wait=300 shot=adventure-survey wait=50 release=6 wait=100 \
     tap=40,190 wait=500 tap=40,190 wait=450 shot=adventure-route wait=3000 \
@@ -50,7 +39,8 @@ for map in "$bin"/Maps/*.twm; do
     [ "$stem" != ford_of_tarn ] || continue
     rm -rf "$XDG_DATA_HOME"
     humans=$(dump "$map" | grep -c '^setup [a-z]*: nation [0-9], [a-z ]*, human, ' || true)
-    steps=(wait=800 $new_game wait=600 "$(row_of "$stem")" wait=400 $list_ok wait=600 $setup_ok wait=1500)
+    row=$(scenario_tap "$stem")
+    steps=(wait=800 $new_game wait=600 "$row" wait=400 $list_ok wait=600 $setup_ok wait=1500)
     [ "$humans" -lt 2 ] || steps+=($hot_seat_ok wait=600)
     play "${steps[@]}" shot="adventure-$stem" wait=100 close
     shots="$shots adventure-$stem"
