@@ -273,6 +273,14 @@ void CompileMap(const json& source, const GameDataNames& names, iGameData& data,
     }
 
     CompileObjects(source, names, data, world, blocked);
+    // Only a player who loses every castle and hero is defeated: one who starts with neither stays to the end,
+    // and nobody could win the map.
+    for (const iPlayer& player : world.Players()) {
+        if (player.Castles().IsEmpty() && player.Heroes().IsEmpty()) {
+            Fail("player " + std::string(cColours[player.GetId()]) +
+                 " starts with neither a castle nor a hero, so nobody could win the map");
+        }
+    }
 
     iDynBuffer body;
     if (!world.WriteBody(body, true) || !PackMapImage(info, body, image)) {
