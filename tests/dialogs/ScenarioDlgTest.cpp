@@ -4,6 +4,9 @@
 #include "DialogFixture.h"
 #include "ScenarioRows.h"
 
+#include "dialogs/MapInfoMessage.h"
+#include "dialogs/TextStyles.h"
+#include "dialogs/iMessageDlg.h"
 #include "dialogs/iScenarioDlg.h"
 #include "kdmlib/iFolders.h"
 #include "shell/iDynBuffer.h"
@@ -167,8 +170,13 @@ TEST_F(ScenarioDlgTest, TheGamesOwnScenariosAreListed)
         EXPECT_GE(ScenarioRow(dialog, name), 0) << name;
     }
     for (const iMapInfo* info : dialog.Maps()) {
+        SCOPED_TRACE(info->name.ToUtf8());
         EXPECT_TRUE(iScenarioDlg::IsPlayable(*info));
         EXPECT_GT(info->CountHumanPlayers(), 0);
+        // The Info message shows the whole description: a text too long for the screen would be cut short.
+        const iMessageDlg message(&mgr, info->name, MapInfoText(*info), -1, style::Value, style::SmallText);
+        EXPECT_EQ(message.GetTitle().ToUtf8(), info->name.ToUtf8());
+        EXPECT_EQ(message.GetText().ToUtf8(), MapInfoText(*info).ToUtf8());
     }
 }
 
