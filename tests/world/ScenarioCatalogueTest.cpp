@@ -84,6 +84,13 @@ iNearby Nearby(iGameWorld& world, const iPoint& castle)
 TEST(ScenarioCatalogue, EachScenarioIsWhatItsListingPromises)
 {
     const iScenarioCase cases[] = {
+        {"ford_of_tarn.twm", 36, 0, GM_SINGLE, false, {{0, 0, PT_HUMAN}, {2, 5, PT_COMPUTER}}},
+        {"four_banners.twm",
+         72,
+         1,
+         GM_SINGLE,
+         false,
+         {{0, 0, PT_HUMAN}, {1, 2, PT_COMPUTER}, {2, 4, PT_COMPUTER}, {5, 3, PT_COMPUTER}}},
         {"hollowmere.twm", 32, 0, GM_SINGLE, false, {{0, 1, PT_HUMAN}, {2, 2, PT_COMPUTER}}},
         {"split_crown.twm", 64, 1, GM_HOTSEAT, true, {{1, 4, PT_HUMAN}, {4, 5, PT_HUMAN}}},
         {"starfall_sea.twm",
