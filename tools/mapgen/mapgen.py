@@ -20,6 +20,9 @@ The order a script follows:
 6. `finish(scenario, file name)` writes content/maps/<file name>; with --sketch it also prints the map as text,
    with --preview FILE it draws it as a picture.
 
+A map laid out by hand is taken as it stands by `adopt(source)`, which keeps every cell of it, and is then dressed
+by steps 4 to 6.
+
 Everything is drawn from the script's own seeds (no clock, no Python `random`), so running a script again
 writes the same file.
 """
@@ -289,8 +292,16 @@ class Scenario:
 
     def _construction(self, section, template, near, entry, reach=8, castle=False):
         at, (cells, ways) = self._search(near, lambda c: self._fits(template, c, castle), reach)
+        record = {"template": template, "at": list(at)}
+        record.update(entry)
+        self._stand(section, record, cells, ways, castle)
+        return at
+
+    def _stand(self, section, record, cells, ways, castle):
+        """A construction's record joins its list, its footprint taken and the land around it kept clear."""
+        at = tuple(record["at"])
         for c in cells:
-            self.taken[c] = template
+            self.taken[c] = record["template"]
             if c != at:
                 self.closed.add(c)
         self.entrances[at] = castle
@@ -299,10 +310,7 @@ class Scenario:
                 for dx in (-1, 0, 1):
                     self.clear.add((cx + dx, cy + dy))
         self.clear.update(ways)
-        record = {"template": template, "at": list(at)}
-        record.update(entry)
         self.lists[section].append(record)
-        return at
 
     def castle(self, template, near, reach=8, **entry):
         return self._construction("castles", template, near, _fields(entry), reach, castle=True)
@@ -323,14 +331,19 @@ class Scenario:
             return True
 
         at, _ = self._search(near, fits, reach)
+        record = dict(entry)
+        record["at"] = list(at)
+        self._lay(section, record)
+        return at
+
+    def _lay(self, section, record):
+        """A single-cell object's record joins its list, its cell and the ring around it kept free."""
+        at = tuple(record["at"])
         self.taken[at] = section
         for dy in (-1, 0, 1):
             for dx in (-1, 0, 1):
                 self.clear.add((at[0] + dx, at[1] + dy))
-        record = dict(entry)
-        record["at"] = list(at)
         self.lists[section].append(record)
-        return at
 
     def item(self, kind, near, reach=8, on_road=False, **entry):
         record = {"kind": kind}
@@ -358,6 +371,37 @@ class Scenario:
 
     def timed_event(self, **entry):
         self.timed.append(_fields(entry))
+
+    def adopt(self, source):
+        """Takes a hand-laid map source as it stands: terrain, header, paths and objects keep their cells and their
+        records, and so do the decorations that leave them room, so that `scatter` and `open_ways` can add woods
+        and rocks around them."""
+        self.corners = [list(row) for row in source["terrain"]]
+        self.header = {k: source[k] for k in ("name", "description", "author", "difficulty", "seed") if k in source}
+        self.players = source["players"]
+        self.ultimate = source.get("ultimate")
+        self.timed = source.get("timed events", [])
+        for path in source.get("paths", []):
+            points = [tuple(p) for p in path["path"]]
+            for (x0, y0), (x1, y1) in zip(points, points[1:]):
+                for x in range(min(x0, x1), max(x0, x1) + 1):
+                    for y in range(min(y0, y1), max(y0, y1) + 1):
+                        self.road_cells.setdefault((x, y), path["kind"])
+            self.road_cells.setdefault(points[0], path["kind"])
+            self.paths.append((path["kind"], path["path"]))
+        for section in ("visitables", "ownables", "castles"):
+            for record in source.get(section, []):
+                at, castle = tuple(record["at"]), section == "castles"
+                cells = [(at[0] + dx, at[1] + dy) for dx, dy in self.data.templates[record["template"]]]
+                self._stand(section, record, cells, _ways(at, castle), castle)
+        for section in ("items", "monsters", "events"):
+            for record in source.get(section, []):
+                self._lay(section, record)
+        self.lists["heroes"] = source.get("heroes", [])
+        # The decorations last, by the same rules as new ones: one that an object has moved onto drops out.
+        for group in source.get("decorations", []):
+            for at in group["cells"]:
+                self.decorate(group["avatar"], tuple(at))
 
     # Roads -----------------------------------------------------------------------------------------------
     def road(self, start, goal, kind="dirt road", avoid=()):
