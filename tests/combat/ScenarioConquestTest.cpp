@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every scenario the game ships can be won: a hero of its first human player, given an army no guard can stand
 // against, walks by the game's own rules (its routes, its travel points, its battles fought out) to every rival
-// castle and hero, clearing the monsters and items that bar its way, until the game declares its victory.
+// castle and hero, clearing the monsters and items that bar its way, until the game declares its victory. The
+// rivals only end their turns.
 #include "combat/iAutoBattle.h"
 #include "world/GameTables.h"
 #include "world/WorldTestData.h"
@@ -177,17 +178,16 @@ TEST(ScenarioConquest, EveryScenarioIsWonByTakingEveryRivalCastleAndHero)
                                     std::max(world.GetWidth(), world.GetHeight()));
         conqueror->MarkCostMapDirty();
 
-        // Its rivals stand still: the other humans end their turns at once, the plain computer players too.
+        // Its rivals stand still, humans and computer players alike: they end their turns at once, so what is
+        // tried is the map, not how well they defend it.
         while (!sink.won && world.GetDay() <= cMaxDays) {
             iPlayer* current = world.GetCurPlayer();
             ASSERT_NE(current, nullptr);
             if (current == conqueror) {
                 PlayConquerorTurn(world, hero, sink);
-                world.NextPlayer();
-            } else if (current->GetType() == PT_HUMAN) {
-                world.NextPlayer();
             }
-            world.Process(cTick); // the defeats the turn brought, or a computer player's turn
+            world.NextPlayer();
+            world.Process(cTick); // the defeats the turn brought
         }
         EXPECT_TRUE(sink.won) << "no victory in " << cMaxDays << " days; " << RivalCells(world, *conqueror).size()
                               << " rival castles and heroes left";
