@@ -71,12 +71,9 @@ public:
         Then([this] { TapButton(iMainMenuDlg::CMD_NEW_GAME); });
         Wait(100);
         Then([this] {
-            const auto* maps = dynamic_cast<iScenarioDlg*>(viewMgr->TopModal());
-            ASSERT_NE(maps, nullptr);
-            const int32_t row = ScenarioRow(*maps, "The Ford of Tarn");
-            ASSERT_GE(row, 0);
-            const iRect list = maps->GetChildById(100)->GetScreenRect();
-            Tap({list.x + 40, list.y + 15 * row + 7});
+            const std::optional<iPoint> at = ScenarioRowPoint(viewMgr->TopModal(), "The Ford of Tarn");
+            ASSERT_TRUE(at) << "no row of The Ford of Tarn in the scenario list";
+            Tap(*at);
         });
         Wait(600);
         Then([this] { TapButton(DRC_OK); });

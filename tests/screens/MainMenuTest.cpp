@@ -39,12 +39,9 @@ protected:
     Step TapTheFord()
     {
         return [this] {
-            const auto* maps = dynamic_cast<iScenarioDlg*>(mgr.TopModal());
-            ASSERT_NE(maps, nullptr);
-            const int32_t row = ScenarioRow(*maps, "The Ford of Tarn");
-            ASSERT_GE(row, 0);
-            const iRect list = maps->GetChildById(100)->GetScreenRect();
-            PostTap(list.x + 40, list.y + 15 * row + 7);
+            const std::optional<iPoint> at = ScenarioRowPoint(mgr.TopModal(), "The Ford of Tarn");
+            ASSERT_TRUE(at) << "no row of The Ford of Tarn in the scenario list";
+            PostTap(at->x, at->y);
         };
     }
 
