@@ -91,6 +91,17 @@ TEST(ScenarioCatalogue, EachScenarioIsWhatItsListingPromises)
          GM_SINGLE,
          false,
          {{0, 0, PT_HUMAN}, {1, 2, PT_COMPUTER}, {2, 4, PT_COMPUTER}, {5, 3, PT_COMPUTER}}},
+        {"hollow_crown.twm",
+         144,
+         3,
+         GM_SINGLE,
+         false,
+         {{0, 0, PT_HUMAN},
+          {1, 1, PT_COMPUTER},
+          {2, 2, PT_COMPUTER},
+          {3, 3, PT_COMPUTER},
+          {4, 4, PT_COMPUTER},
+          {5, 5, PT_COMPUTER}}},
         {"hollowmere.twm", 32, 0, GM_SINGLE, false, {{0, 1, PT_HUMAN}, {2, 2, PT_COMPUTER}}},
         {"split_crown.twm", 64, 1, GM_HOTSEAT, true, {{1, 4, PT_HUMAN}, {4, 5, PT_HUMAN}}},
         {"starfall_sea.twm",
@@ -161,7 +172,7 @@ TEST(ScenarioCatalogue, TogetherTheyCoverTheSizesEveryNationAndAHotSeatGame)
         }
     }
     EXPECT_GE(maps.size(), 5u);
-    for (int32_t size : {0, 1, 2}) {
+    for (int32_t size : {0, 1, 2, 3}) {
         EXPECT_EQ(sizes.count(size), 1u) << "no map of size class " << size;
     }
     EXPECT_EQ(nations, (std::set<int32_t>{0, 1, 2, 3, 4, 5}));
