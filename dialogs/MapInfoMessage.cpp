@@ -7,12 +7,17 @@
 #include "shell/iTextMgr.h"
 #include "world/iMapInfo.h"
 
-void ShowMapInfo(iViewMgr* viewMgr, const iMapInfo& info)
+iString MapInfoText(const iMapInfo& info)
 {
     constexpr int32_t cAuthorText = 14;
     iString text = info.description;
     if (!info.author.Empty()) {
         text.AppendFormat(u"\n\n%s: %s", GameText(cAuthorText), info.author);
     }
-    iMessageDlg(viewMgr, info.name, text, -1, style::Value, style::SmallText).DoModal();
+    return text;
+}
+
+void ShowMapInfo(iViewMgr* viewMgr, const iMapInfo& info)
+{
+    iMessageDlg(viewMgr, info.name, MapInfoText(info), -1, style::Value, style::SmallText).DoModal();
 }

@@ -2,12 +2,17 @@
 // Tests of the scenario list: the maps of a folder, the three sort orders, and the Ok and Info buttons that
 // follow the map on the selected row.
 #include "DialogFixture.h"
+#include "ScenarioRows.h"
 
+#include "dialogs/MapInfoMessage.h"
+#include "dialogs/TextStyles.h"
+#include "dialogs/iMessageDlg.h"
 #include "dialogs/iScenarioDlg.h"
 #include "kdmlib/iFolders.h"
 #include "shell/iDynBuffer.h"
 #include "world/iMapInfo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -152,11 +157,26 @@ TEST_F(ScenarioDlgTest, TheGamesOwnScenariosAreListed)
     iScenarioDlg dialog(&mgr);
     dialog.ScanMaps();
     dialog.SortBy(iScenarioDlg::SORT_NAME);
-    EXPECT_EQ(Names(dialog),
-              (std::vector<std::string>{"Crossroads of Four Banners", "The Ford of Tarn", "The Hollow Crown"}));
+    // Every built map, in order of the first two letters of its name.
+    const std::vector<std::string> names = Names(dialog);
+    const auto built = std::count_if(std::filesystem::directory_iterator(TARNWICK_BUILT_MAPS), {},
+                                     [](const auto& entry) { return entry.path().extension() == ".twm"; });
+    EXPECT_EQ(names.size(), static_cast<size_t>(built));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return a.substr(0, 2) < b.substr(0, 2);
+    }));
+    for (const char* name : {"Crossroads of Four Banners", "Raid on Hollowmere", "Sisters of the Split Crown",
+                             "Starfall Sea", "The Ford of Tarn", "The Hollow Crown"}) {
+        EXPECT_GE(ScenarioRow(dialog, name), 0) << name;
+    }
     for (const iMapInfo* info : dialog.Maps()) {
+        SCOPED_TRACE(info->name.ToUtf8());
         EXPECT_TRUE(iScenarioDlg::IsPlayable(*info));
         EXPECT_GT(info->CountHumanPlayers(), 0);
+        // The Info message shows the whole description: a text too long for the screen would be cut short.
+        const iMessageDlg message(&mgr, info->name, MapInfoText(*info), -1, style::Value, style::SmallText);
+        EXPECT_EQ(message.GetTitle().ToUtf8(), info->name.ToUtf8());
+        EXPECT_EQ(message.GetText().ToUtf8(), MapInfoText(*info).ToUtf8());
     }
 }
 

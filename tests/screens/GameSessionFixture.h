@@ -3,6 +3,7 @@
 // tap, wait and look at the running game.
 #pragma once
 
+#include "dialogs/ScenarioRows.h"
 #include "kdmlib/iDialog.h"
 #include "kdmlib/iGXApp.h"
 #include "kdmlib/iInput.h"
@@ -70,9 +71,9 @@ public:
         Then([this] { TapButton(iMainMenuDlg::CMD_NEW_GAME); });
         Wait(100);
         Then([this] {
-            // The maps are listed by name: "The Ford of Tarn" is the second row.
-            const iRect list = viewMgr->TopModal()->GetChildById(100)->GetScreenRect();
-            Tap({list.x + 40, list.y + 15 + 7});
+            const std::optional<iPoint> at = ScenarioRowPoint(viewMgr->TopModal(), "The Ford of Tarn");
+            ASSERT_TRUE(at) << "no row of The Ford of Tarn in the scenario list";
+            Tap(*at);
         });
         Wait(600);
         Then([this] { TapButton(DRC_OK); });

@@ -2,6 +2,7 @@
 // Tests of the main menu: its loop through the scenario list and the setup, loading a saved game, the hall of
 // fame, the credits roll, and the ways out of the loop.
 #include "ScreenFixture.h"
+#include "dialogs/ScenarioRows.h"
 
 #include "dialogs/iHallOfFameDlg.h"
 #include "dialogs/iNewGameDlg.h"
@@ -34,12 +35,13 @@ protected:
     {
         return Check([this, what] { EXPECT_NE(dynamic_cast<T*>(mgr.TopModal()), nullptr) << what; });
     }
-    // A tap on the second map of the list (by name: the smaller scenario).
-    Step TapSecondMap()
+    // A tap on the row of "The Ford of Tarn", wherever the list sorts it.
+    Step TapTheFord()
     {
         return [this] {
-            const iRect list = mgr.TopModal()->GetChildById(100)->GetScreenRect();
-            PostTap(list.x + 40, list.y + 22);
+            const std::optional<iPoint> at = ScenarioRowPoint(mgr.TopModal(), "The Ford of Tarn");
+            ASSERT_TRUE(at) << "no row of The Ford of Tarn in the scenario list";
+            PostTap(at->x, at->y);
         };
     }
 
@@ -48,7 +50,7 @@ protected:
 
 TEST_F(MainMenuTest, StartsTheChosenScenarioWithItsSetup)
 {
-    Script({TapOn(iMainMenuDlg::CMD_NEW_GAME), Wait(0), TapSecondMap(), Wait(600), TapButton(DRC_OK), Wait(0),
+    Script({TapOn(iMainMenuDlg::CMD_NEW_GAME), Wait(0), TapTheFord(), Wait(600), TapButton(DRC_OK), Wait(0),
             Expect<iNewGameDlg>("the setup"), TapButton(DRC_OK)});
     menu->RunMenu();
     EXPECT_EQ(host.started, std::vector<std::string>{"The Ford of Tarn new"});
@@ -56,7 +58,7 @@ TEST_F(MainMenuTest, StartsTheChosenScenarioWithItsSetup)
 
 TEST_F(MainMenuTest, CancellingTheSetupGoesBackToTheMenuNotToTheList)
 {
-    Script({TapOn(iMainMenuDlg::CMD_NEW_GAME), Wait(0), TapSecondMap(), Wait(600), TapButton(DRC_OK), Wait(0),
+    Script({TapOn(iMainMenuDlg::CMD_NEW_GAME), Wait(0), TapTheFord(), Wait(600), TapButton(DRC_OK), Wait(0),
             TapButton(DRC_CANCEL), Wait(0), Expect<iMainMenuDlg>("the menu"), TapOn(iMainMenuDlg::CMD_QUIT)});
     menu->RunMenu();
     EXPECT_TRUE(host.started.empty());

@@ -15,10 +15,11 @@ capture_prepare
 mapfile -t scenes < <("$tools/dlgshow" --list-screens)
 capture_scenes "$tools/dlgshow" "$out" "${scenes[@]}"
 
-# Game pixels: the menu's New Game, the scenario list's second row and Ok, the setup's Ok, the castle bar's
-# castle screen button.
+# Game pixels: the menu's New Game, the scenario list's row of The Ford of Tarn and Ok, the setup's Ok, the castle
+# bar's castle screen button.
+ford=$(scenario_tap ford_of_tarn)
 xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER "$bin/gdemo" --out "$work" wait=800 tap=160,107 \
-    wait=600 tap=100,86 wait=400 tap=105,201 wait=600 tap=105,193 wait=1500 tap=210,230 wait=600 \
+    wait=600 "$ford" wait=400 tap=105,201 wait=600 tap=105,193 wait=1500 tap=210,230 wait=600 \
     shot=castle-from-map wait=50 close 2>"$work/stderr.txt" || { echo "gdemo failed"; cat "$work/stderr.txt"; exit 1; }
 [ -s "$work/castle-from-map.bmp" ] || { echo "no picture of the castle screen opened from the map"; exit 1; }
 convert "$work/castle-from-map.bmp" -filter point -resize 300% "$out/castle-from-map.png"

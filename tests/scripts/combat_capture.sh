@@ -14,7 +14,7 @@ capture_prepare
 
 # Game pixels of the controls the script taps.
 new_game=tap=160,107 # the menu's first row
-ford_of_tarn=tap=100,86
+ford_of_tarn=$(scenario_tap ford_of_tarn) # its row in the list, wherever the list sorts it
 list_ok=tap=105,201
 setup_ok=tap=105,193
 attacker_portrait=tap=16,229

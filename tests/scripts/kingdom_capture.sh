@@ -36,7 +36,7 @@ mkdir -p "$XDG_DATA_HOME/tarnwick"
 
 # Game pixels of the controls the script taps.
 menu_new=tap=160,107 menu_load=tap=160,129 menu_fame=tap=160,151 menu_quit=tap=160,195
-second_map=tap=100,86 list_ok=tap=105,201 setup_ok=tap=105,193
+ford=$(scenario_tap ford_of_tarn) list_ok=tap=105,201 setup_ok=tap=105,193
 fame_ok=tap=160,208
 game_menu=tap=311,7 row_kingdom=tap=250,25 row_puzzle=tap=250,43 row_settings=tap=250,61 row_system=tap=250,79
 kingdom_ok=tap=160,186 puzzle_ok=tap=160,203 settings_ok=tap=123,206 key_map=tap=183,206 key_map_ok=tap=160,181
@@ -48,7 +48,7 @@ overview=tap=283,229 zoom_in=tap=10,230 overview_back=tap=305,229
 # A shot is taken after the frame that follows it, so a step after a shot waits for that frame.
 xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER "$bin/gdemo" --out "$work" \
     wait=800 $menu_fame wait=500 shot=hall-of-fame wait=50 $fame_ok wait=300 \
-    $menu_new wait=600 $second_map wait=400 $list_ok wait=600 $setup_ok wait=1500 \
+    $menu_new wait=600 $ford wait=400 $list_ok wait=600 $setup_ok wait=1500 \
     hold=0 down=300,112 wait=600 shot=hold-popup wait=50 up=300,112 release=0 wait=300 \
     $hero_list wait=300 shot=hero-list wait=50 $anywhere wait=300 \
     $castle_list wait=300 shot=castle-list wait=50 $anywhere wait=300 \

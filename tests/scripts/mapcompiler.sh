@@ -25,7 +25,7 @@ source good "$two" "$big" ', "ultimate": {"cell": [5, 0], "radius": 2},
   "events": [{"at": [3, 2], "players": ["red"], "message": "Hello", "rewards": [{"type": "experience", "amount": 100}]}],
   "timed events": [{"day": 2, "every": 7, "resources": {"gold": 500}}],
   "visitables": [{"template": "stables", "at": [2, 1]}], "ownables": [{"template": "sawmill", "at": [4, 1], "owner": "cyan"}],
-  "heroes": [{"hero": "Aldric", "owner": "red", "at": [0, 2]}]'
+  "heroes": [{"hero": "Aldric", "owner": "red", "at": [0, 2]}, {"hero": "Ozric", "owner": "cyan", "at": [1, 2]}]'
 "$tool" $gamedata "$work" "$work/good.json"
 [ "$(head -c 4 "$work/good.twm")" = GMAP ] || { echo "no map magic"; exit 1; }
 # The game's loader reads it back, as the dump tool shows.
@@ -50,6 +50,23 @@ for line in 'castle "Plain" at \[1, 1\], Citadel, built Peasants. Hut; Tavern;$'
     "castle \"Drawn\" at \\[7, 1\\], $nation, built" '"Bare" at \[10, 1\], Tower, built$' '^  hero [0-9]* .* at \[7, 1\]'; do
     grep -q "$line" "$work/dump" || { echo "the castles map lacks: $line"; cat "$work/dump"; exit 1; }
 done
+
+# Players only a human may play start as humans (a hot-seat map), the others beside them as computers; without
+# such a player the game decides when it reads the map.
+controls() { # players, the expected start of each player's controller in order, the second player's colour
+    source controls "$1" "$land" ', "heroes": [{"hero": "Aldric", "owner": "red", "at": [0, 0]},
+      {"hero": "Ozric", "owner": "'"$3"'", "at": [2, 1]}]'
+    "$tool" $gamedata "$work" "$work/controls.json"
+    TARNWICK_GAMEDATA="$TARNWICK_BIN/Data/objects.dat" "$TARNWICK_TOOLS/gamedump" "$work/controls.twm" |
+        sed -n 's/^setup [a-z]*: nation [0-9], //p' | cut -d, -f1,2 | tr '\n' ';' > "$work/dump"
+    [ "$(cat "$work/dump")" = "$2" ] || { echo "controllers of $1: $(cat "$work/dump"), not $2"; exit 1; }
+}
+red_human='{"colour": "red", "nation": "tower", "control": "human"}'
+red_any='{"colour": "red", "nation": "tower", "control": "any"}'
+blue_human='{"colour": "blue", "nation": "dungeon", "control": "human"}'
+controls "$red_human, $blue_human" 'human only, human;human only, human;' blue
+controls "$red_any, $blue_human" 'human or computer, computer;human only, human;' blue
+controls "$two" 'human or computer, human;computer only, computer;' cyan
 
 fail() { # name, players, terrain, extra, expected message
     source "$1" "$2" "$3" "${4:-}"
@@ -84,6 +101,8 @@ fail shore "$red" '"wwwgggg", "wwwgggg", "ggggggg", "ggggggg"' ', "ownables": [{
 fail backdoor "$red" '"ggggggg", "ggggggg", "gggggww", "gggwwww"' ', "visitables": [{"template": "stables", "at": [3, 1]}], "items": [{"kind": "lamp", "count": 1, "at": [0, 0]}]' "the entrance at \[3, 1\] cannot be reached"
 fail typo "$red" "$land" ', "monster": []' 'top-level key: unknown value "monster"'
 fail template "$red" "$big" ', "visitables": [{"template": "castle", "at": [2, 1]}]' 'unknown template "castle"'
+fail empty "$two" "$big" ', "heroes": [{"hero": "Aldric", "owner": "red", "at": [2, 1]}]' \
+    "player cyan starts with neither a castle nor a hero, so nobody could win the map"
 fail stranger "$red" "$big" ', "heroes": [{"hero": "Aldric", "owner": "blue", "at": [2, 1]}]' "player blue is not in the map"
 # A fault names the list entry it is in; the objects made before it are freed.
 fail noat "$red" "$land" ', "items": [{"kind": "lamp", "count": 1}]' '"items" entry 0: missing "at"'

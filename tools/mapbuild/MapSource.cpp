@@ -11,6 +11,7 @@
 #include "world/iGameWorld.h"
 #include "world/iMapInfo.h"
 
+#include <algorithm>
 #include <vector>
 
 using nlohmann::json;
@@ -100,6 +101,16 @@ void ReadPlayers(const json& source, iMapInfo& info)
     });
     if (!mayBeHuman) {
         Fail("no player may be human");
+    }
+    // A player only a human may play starts as a human, so a map for two at one table starts as a hot-seat game;
+    // beside such players the others start as computers, as the game would make them. Without one the game
+    // decides when it reads the map (the first that may be human is human).
+    const bool humanOnly = std::any_of(info.players.begin(), info.players.end(),
+                                       [](const iPlayerSetup& setup) { return setup.allowed == PAT_HUMAN; });
+    if (humanOnly) {
+        for (iPlayerSetup& setup : info.players) {
+            setup.controller = setup.allowed == PAT_HUMAN ? PCT_HUMAN : PCT_COMPUTER;
+        }
     }
 }
 
@@ -262,6 +273,14 @@ void CompileMap(const json& source, const GameDataNames& names, iGameData& data,
     }
 
     CompileObjects(source, names, data, world, blocked);
+    // Only a player who loses every castle and hero is defeated: one who starts with neither stays to the end,
+    // and nobody could win the map.
+    for (const iPlayer& player : world.Players()) {
+        if (player.Castles().IsEmpty() && player.Heroes().IsEmpty()) {
+            Fail("player " + std::string(cColours[player.GetId()]) +
+                 " starts with neither a castle nor a hero, so nobody could win the map");
+        }
+    }
 
     iDynBuffer body;
     if (!world.WriteBody(body, true) || !PackMapImage(info, body, image)) {

@@ -86,3 +86,15 @@ capture_scenes() {
     done
     echo "captured $# pictures in $out"
 }
+
+# scenario_tap <map file stem>: the gdemo tap on that map's row of the scenario list, which sorts the maps by the
+# first two letters of their names and, among equals, by file name. Needs TARNWICK_BIN and TARNWICK_TOOLS.
+scenario_tap() {
+    local LC_ALL=C row # file names in the game's order
+    row=$(for map in "$TARNWICK_BIN"/Maps/*.twm; do
+        printf '%s\t%s\n' "$(TARNWICK_GAMEDATA="$TARNWICK_BIN/Data/objects.dat" "$TARNWICK_TOOLS/gamedump" "$map" |
+            sed -n '1s/^map "\(.\{0,2\}\).*/\1/p')" "$(basename "$map" .twm)"
+    done | sort -s -t $'\t' -k1,1 | cut -f2 | grep -n -x "$1" | cut -d: -f1)
+    [ -n "$row" ] || { echo "no map $1 in the scenario list" >&2; return 1; }
+    echo "tap=100,$((71 + 15 * (row - 1)))"
+}
