@@ -28,6 +28,18 @@ built_seeds() {
         "$build/tools/gamedump" "$data/objects.dat" --body "$2/objects.body"
         ;;
     map_file) cp "$build"/bin/Maps/*.twm "$2/" ;;
+    saved_game)
+        # Each built scenario played headless into its first day and into its second week.
+        local map stem
+        for map in "$build"/bin/Maps/*.twm; do
+            stem=${map##*/}
+            stem=${stem%.twm}
+            "$build/tools/autoplay" "$map" --days 8 --save-every-day "$2/$stem" >/dev/null
+            mv "$2/$stem/day-001.tws" "$2/$stem-day-1.tws"
+            mv "$2/$stem/day-008.tws" "$2/$stem-day-8.tws"
+            rm -r "${2:?}/$stem"
+        done
+        ;;
     sound_file) cp "$data/game.sfx" "$2/" ;;
     sprite_file) cp "$data/game.gfx" "$2/" ;;
     esac
