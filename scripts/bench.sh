@@ -8,6 +8,7 @@
 # on whatever else the machine is doing: run a line that falls short again before believing it. Every
 # program's output stays in <build>/bench-results. Exits 1 when any target falls short.
 set -uo pipefail
+shopt -s nullglob
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 min_time=${1:-0.2}
