@@ -63,9 +63,12 @@ for program in $(printf '%s\n' "${!wanted[@]}" | sort); do
     fi
     echo "== bench_$program" >&2
     status=0
-    "$binary" --benchmark_min_time="$min_time" --benchmark_out="$results/$program.json" \
+    # A program that hangs is stopped after ten minutes.
+    timeout 600 "$binary" --benchmark_min_time="$min_time" --benchmark_out="$results/$program.json" \
         --benchmark_out_format=json >"$results/$program.log" 2>&1 || status=$?
-    if [ "$status" != 0 ]; then
+    if [ "$status" = 124 ]; then
+        echo "bench_$program ran for ten minutes and was stopped" >"$results/$program.status"
+    elif [ "$status" != 0 ]; then
         echo "bench_$program failed (exit status $status)" >"$results/$program.status"
     elif ! jq -e '.benchmarks' "$results/$program.json" >/dev/null 2>&1; then
         echo "bench_$program wrote no results" >"$results/$program.status"
