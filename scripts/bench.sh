@@ -142,8 +142,10 @@ judge() {
     }'
 }
 
-format='%-5s  %-46s  %-42s  %-17s  %-15s  %s\n'
-printf "$format" issue "what is measured" benchmark figure target verdict
+row() {
+    printf '%-5s  %-46s  %-42s  %-17s  %-15s  %s\n' "$@"
+}
+row issue "what is measured" benchmark figure target verdict
 short=0
 for line in "${lines[@]}"; do
     IFS='|' read -r issue program name figure target what <<<"$line"
@@ -156,7 +158,7 @@ for line in "${lines[@]}"; do
     fi
     [ "$verdict" = short ] && short=$((short + 1))
     where=$([ "$program" = - ] && echo - || echo "$program $name")
-    printf "$format" "$issue" "$what" "$where" "$shown" "$target" "$verdict"
+    row "$issue" "$what" "$where" "$shown" "$target" "$verdict"
 done
 
 # Programs that answer no target: a new benchmark joins the table with a line in bench/targets.txt.
