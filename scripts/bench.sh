@@ -167,5 +167,5 @@ for binary in "$build"/bench/bench_*; do
     chosen "$program" || continue
     grep -qE "^\s*[0-9]+\s*\|\s*$program\s*\|" "$targets" || echo "bench_$program answers no line of bench/targets.txt"
 done
-echo "${#lines[@]} targets, $short short; min time $min_time s per benchmark; output in $results"
+echo "targets: ${#lines[@]}, short: $short; at least $min_time s per benchmark; output in $results"
 [ "$short" = 0 ]
