@@ -3,29 +3,34 @@
 # Runs every benchmark program in bench/ and scripts/startup-bench.sh, then prints one table: each target of
 # bench/targets.txt, the figure that answers it, and whether the target holds or falls short.
 # Usage: scripts/bench.sh [minimum seconds per benchmark, default 0.2] [program...]
+#        scripts/bench.sh --check
 # With programs named (such as "sprites" or "startup-bench"), only they run and only their lines show.
-# BUILD_DIR chooses the build folder (default: build); it is built first. The figures come from one short run
-# on whatever else the machine is doing: run a line that falls short again before believing it. Every
-# program's output stays in <build>/bench-results. Exits 1 when any target falls short.
+# --check runs nothing: it checks that every line names a built benchmark and a target that reads.
+# BUILD_DIR chooses the build folder (default: build); it is built first. BENCH_TARGETS chooses another
+# targets file. The figures come from one short run on whatever else the machine is doing: run a line that
+# falls short again before believing it. Every program's output stays in <build>/bench-results. Exits 1 when
+# any target falls short.
 set -uo pipefail
 shopt -s nullglob
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
+targets=${BENCH_TARGETS:-$root/bench/targets.txt}
+results=$build/bench-results
+check=0
+if [ "${1:-}" = --check ]; then
+    check=1
+    set --
+fi
 min_time=${1:-0.2}
 only=("${@:2}")
-targets=$root/bench/targets.txt
-results=$build/bench-results
 
 command -v jq >/dev/null || {
     echo "bench.sh needs jq (scripts/setup.sh installs it)" >&2
     exit 2
 }
-rm -rf "$results"
-mkdir -p "$results"
-BUILD_DIR=$build "$root/scripts/setup.sh" >"$results/setup.log" 2>&1 ||
-    echo "the build failed (see $results/setup.log); what was built before is measured" >&2
-# The benchmarks that start the game keep their settings and files away from the user's own.
-export XDG_DATA_HOME=$results/home SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=dummy
+
+# jq: a benchmark's name without the run options the library appends, such as /iterations:10 or /real_time.
+bare_name='gsub("/(iterations|repeats|threads|min_time):[^/]*|/(real_time|manual_time)"; "")'
 
 # The target lines: issue|program|name|figure|target|what, trimmed; those of the programs asked for.
 mapfile -t lines < <(grep -vE '^\s*(#|$)' "$targets" | sed -E 's/\s*\|\s*/|/g; s/^\s+|\s+$//g')
@@ -38,6 +43,75 @@ if ((${#only[@]})); then
         chosen "$program" && echo "$line"
     done)
 fi
+
+# judge <value> <unit of value> <target>: prints "<figure in the target's unit>|holds" or "...|short".
+judge() {
+    awk -v value="$1" -v from="$2" -v target="$3" '
+    function shown(x) {
+        return x >= 100 ? sprintf("%.0f", x) : x >= 10 ? sprintf("%.1f", x) : x >= 0.1 ? sprintf("%.2f", x) : sprintf("%.3g", x)
+    }
+    BEGIN {
+        split("ns 1e-9 us 1e-6 ms 1e-3 s 1 MB/s 1e6 M/s 1e6 % 0.01", pairs, " ")
+        for (i = 1; i in pairs; i += 2) scale[pairs[i]] = pairs[i + 1]
+        # "<comparison> <number> <unit>"; the unit is the rest of the line, as in "x memcpy".
+        n = split(target, t, " ")
+        op = t[1]
+        unit = n > 2 ? t[3] : ""
+        for (i = 4; i <= n; ++i) unit = unit " " t[i]
+        if (op !~ /^[<>]=?$/ || t[2] !~ /^[0-9.]+$/) {
+            print "bad target|short"
+            exit
+        }
+        limit = t[2] + 0
+        figure = value * (from in scale ? scale[from] : 1) / (unit in scale ? scale[unit] : 1)
+        holds = op == "<" ? figure < limit : op == "<=" ? figure <= limit : op == ">" ? figure > limit : figure >= limit
+        printf "%s %s|%s\n", shown(figure), unit, holds ? "holds" : "short"
+    }'
+}
+
+# check_line <line>: sets problem to what makes a targets line unusable, or to nothing.
+declare -A listed=() # each program's benchmarks, listed once
+check_line() {
+    local issue program name figure target what extra binary
+    IFS='|' read -r issue program name figure target what extra <<<"$1"
+    problem=""
+    if [ -z "$what" ] || [ -n "${extra-}" ] || [[ ! $issue =~ ^[0-9]+$ ]]; then
+        problem="six columns are needed: issue | program | name | figure | target | what"
+    elif [[ $(judge 0 - "$target") == "bad target|"* ]]; then
+        problem="the target \"$target\" does not read as <comparison> <number> <unit>"
+    elif [ "$program" = startup-bench ]; then
+        [[ $name =~ ^(dummy|Xvfb)$ && $figure =~ ^(first frame|peak memory)$ ]] ||
+            problem="startup-bench measures \"first frame\" and \"peak memory\" for dummy and Xvfb"
+    elif [ "$program" != - ]; then
+        binary=$build/bench/bench_$program
+        if [ ! -x "$binary" ]; then
+            problem="bench_$program is not built"
+            return
+        fi
+        [ -n "${listed[$program]+set}" ] ||
+            listed[$program]=$("$binary" --benchmark_list_tests 2>/dev/null | jq -Rr "$bare_name")
+        grep -qxF "$name" <<<"${listed[$program]}" || problem="bench_$program has no benchmark $name"
+    fi
+}
+
+if ((check)); then
+    bad=0
+    for line in "${lines[@]}"; do
+        check_line "$line"
+        if [ -n "$problem" ]; then
+            echo "$targets: \"$line\": $problem"
+            bad=1
+        fi
+    done
+    exit "$bad"
+fi
+
+rm -rf "$results"
+mkdir -p "$results"
+BUILD_DIR=$build "$root/scripts/setup.sh" >"$results/setup.log" 2>&1 ||
+    echo "the build failed (see $results/setup.log); what was built before is measured" >&2
+# The benchmarks that start the game keep their settings and files away from the user's own.
+export XDG_DATA_HOME=$results/home SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=dummy
 
 # Every program, in bench/ or named by a target, runs once: its figures go to <program>.json, a failure's
 # reason to <program>.status.
@@ -103,10 +177,8 @@ figure_of() {
         echo "! $(cat "$results/$program.status")"
         return
     fi
-    # A benchmark's name without the run options the library appends, such as /iterations:10 or /real_time.
     jq -r --arg name "$name" --arg figure "$figure" '
-        [.benchmarks[]? | select(.run_type != "aggregate")
-         | select((.name | gsub("/(iterations|repeats|threads|min_time):[^/]*|/(real_time|manual_time)"; "")) == $name)]
+        [.benchmarks[]? | select(.run_type != "aggregate") | select((.name | '"$bare_name"') == $name)]
         | first
         | if . == null then "! not among the results"
           elif .error_occurred then "! skipped: \(.error_message)"
@@ -115,31 +187,6 @@ figure_of() {
           elif has($figure) then "\(.[$figure]) -"
           else "! no counter \($figure)" end' "$results/$program.json" 2>/dev/null ||
         echo "! bench_$program wrote no results"
-}
-
-# judge <value> <unit of value> <target>: prints "<figure in the target's unit>|holds" or "...|short".
-judge() {
-    awk -v value="$1" -v from="$2" -v target="$3" '
-    function shown(x) {
-        return x >= 100 ? sprintf("%.0f", x) : x >= 10 ? sprintf("%.1f", x) : x >= 0.1 ? sprintf("%.2f", x) : sprintf("%.3g", x)
-    }
-    BEGIN {
-        split("ns 1e-9 us 1e-6 ms 1e-3 s 1 MB/s 1e6 M/s 1e6 % 0.01", pairs, " ")
-        for (i = 1; i in pairs; i += 2) scale[pairs[i]] = pairs[i + 1]
-        # "<comparison> <number> <unit>"; the unit is the rest of the line, as in "x memcpy".
-        n = split(target, t, " ")
-        op = t[1]
-        unit = n > 2 ? t[3] : ""
-        for (i = 4; i <= n; ++i) unit = unit " " t[i]
-        if (op !~ /^[<>]=?$/ || t[2] !~ /^[0-9.]+$/) {
-            print "bad target|short"
-            exit
-        }
-        limit = t[2] + 0
-        figure = value * (from in scale ? scale[from] : 1) / (unit in scale ? scale[unit] : 1)
-        holds = op == "<" ? figure < limit : op == "<=" ? figure <= limit : op == ">" ? figure > limit : figure >= limit
-        printf "%s %s|%s\n", shown(figure), unit, holds ? "holds" : "short"
-    }'
 }
 
 row() {
@@ -165,7 +212,7 @@ done
 for binary in "$build"/bench/bench_*; do
     program=${binary##*/bench_}
     chosen "$program" || continue
-    grep -qE "^\s*[0-9]+\s*\|\s*$program\s*\|" "$targets" || echo "bench_$program answers no line of bench/targets.txt"
+    grep -qE "^\s*[0-9]+\s*\|\s*$program\s*\|" "$targets" || echo "bench_$program answers no line of $targets"
 done
 echo "targets: ${#lines[@]}, short: $short; at least $min_time s per benchmark; output in $results"
 [ "$short" = 0 ]
