@@ -29,15 +29,19 @@ built_seeds() {
         ;;
     map_file) cp "$build"/bin/Maps/*.twm "$2/" ;;
     saved_game)
-        # Each built scenario played headless into its first day and into its second week.
-        local map stem
+        # Each built scenario played headless: a saved game of its first day and one of its second week.
+        local map stem saves
         for map in "$build"/bin/Maps/*.twm; do
             stem=${map##*/}
             stem=${stem%.twm}
-            "$build/tools/autoplay" "$map" --days 8 --save-every-day "$2/$stem" >/dev/null
-            mv "$2/$stem/day-001.tws" "$2/$stem-day-1.tws"
-            mv "$2/$stem/day-008.tws" "$2/$stem-day-8.tws"
-            rm -r "${2:?}/$stem"
+            "$build/tools/autoplay" "$map" --days 8 --save-every-day "$2/$stem" >/dev/null ||
+                echo "autoplay did not play $stem for 8 days: its saved games so far are the seeds"
+            saves=("$2/$stem"/day-*.tws)
+            if ((${#saves[@]})); then
+                cp "${saves[0]}" "$2/$stem-first.tws"
+                cp "${saves[-1]}" "$2/$stem-last.tws"
+            fi
+            rm -rf "${2:?}/$stem"
         done
         ;;
     sound_file) cp "$data/game.sfx" "$2/" ;;
