@@ -34,8 +34,10 @@ built_seeds() {
         for map in "$build"/bin/Maps/*.twm; do
             stem=${map##*/}
             stem=${stem%.twm}
-            "$build/tools/autoplay" "$map" --days 8 --save-every-day "$2/$stem" >/dev/null ||
-                echo "autoplay did not play $stem for 8 days: its saved games so far are the seeds"
+            "$build/tools/autoplay" "$map" --days 8 --save-every-day "$2/$stem" >/dev/null \
+                2>"$build/logs/autoplay-$stem.log" ||
+                echo "autoplay did not play $stem for 8 days (see $build/logs/autoplay-$stem.log);" \
+                    "its saved games so far are the seeds"
             saves=("$2/$stem"/day-*.tws)
             if ((${#saves[@]})); then
                 cp "${saves[0]}" "$2/$stem-first.tws"
