@@ -28,6 +28,24 @@ built_seeds() {
         "$build/tools/gamedump" "$data/objects.dat" --body "$2/objects.body"
         ;;
     map_file) cp "$build"/bin/Maps/*.twm "$2/" ;;
+    saved_game)
+        # Each built scenario played headless: a saved game of its first day and one of its second week.
+        local map stem saves
+        for map in "$build"/bin/Maps/*.twm; do
+            stem=${map##*/}
+            stem=${stem%.twm}
+            "$build/tools/autoplay" "$map" --days 8 --save-every-day "$2/$stem" >/dev/null \
+                2>"$build/logs/autoplay-$stem.log" ||
+                echo "autoplay did not play $stem for 8 days (see $build/logs/autoplay-$stem.log);" \
+                    "its saved games so far are the seeds"
+            saves=("$2/$stem"/day-*.tws)
+            if ((${#saves[@]})); then
+                cp "${saves[0]}" "$2/$stem-first.tws"
+                cp "${saves[-1]}" "$2/$stem-last.tws"
+            fi
+            rm -rf "${2:?}/$stem"
+        done
+        ;;
     sound_file) cp "$data/game.sfx" "$2/" ;;
     sprite_file) cp "$data/game.gfx" "$2/" ;;
     esac
