@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game of "The Ford of Tarn" played from the main menu through the game's own start-up on the headless platform
-// by scripted input: the castle builds and recruits, the hero wins the guards of a mine in battle, visits a
-// fountain, takes a chest's experience and rises a level, and the game is saved and loaded again.
+// by scripted input: the castle builds and recruits, the hero wins the guards of a mine in a battle on the combat
+// screen, visits a fountain, takes a chest's experience and rises a level, and the game is saved and loaded again.
 #include "screens/GameSessionFixture.h"
 
+#include "dialogs/iBattleResultDlg.h"
 #include "dialogs/iGuardedObjDlg.h"
 #include "dialogs/iLevelUpDlg.h"
 #include "dialogs/iMessageDlg.h"
@@ -27,6 +28,8 @@
 #include "screens/iHeroBar.h"
 #include "screens/iCastleBottomBar.h"
 #include "screens/iCastleView.h"
+#include "screens/iCombatToolbar.h"
+#include "screens/iCombatView.h"
 #include "screens/iConstructPage.h"
 #include "screens/iDwellingBar.h"
 #include "screens/iDwellingButton.h"
@@ -100,7 +103,7 @@ public:
         s.Then([this, cell] { s.TapCell(cell); });
         s.Wait(300);
         s.Then([this, cell] { s.TapCell(cell); });
-        Settle(60);
+        Settle(400); // a battle on the way takes a while
     }
     // A tap on the castle screen's tab of the page.
     void TapPage(iCastleView& castle, int32_t page)
@@ -157,6 +160,12 @@ private:
     {
         iDialog* dialog = s.viewMgr->TopModal();
         if (!dialog) {
+            // A battle on the combat screen: the player hands it to the combat AI from the tool bar.
+            auto* combat = dynamic_cast<iCombatView*>(s.game.GetView(GV_COMBAT));
+            if (combat && s.game.GetCurrentView() == GV_COMBAT && !combat->GetAutoCombatBar()) {
+                seen.push_back("combat screen");
+                s.TapRect(combat->GetToolbar()->GetChildById(iCombatToolbar::CMD_AUTO)->GetScreenRect());
+            }
             return;
         }
         if (dialog->GetChildById(iLevelUpDlg::cFirstSkill) && dynamic_cast<iLevelUpDlg*>(dialog)) {
@@ -168,6 +177,9 @@ private:
         } else if (dynamic_cast<iGuardedObjDlg*>(dialog)) {
             seen.push_back("guards");
             s.TapButton(DRC_YES);
+        } else if (dynamic_cast<iBattleResultDlg*>(dialog)) {
+            seen.push_back("battle result");
+            s.TapButton(DRC_OK);
         } else if (dynamic_cast<iRewardsDlg*>(dialog)) {
             seen.push_back("rewards");
             s.TapButton(DRC_OK);
@@ -257,6 +269,8 @@ TEST(GamePlaythrough, ANewGameIsPlayedFromTheMainMenuThroughCastleBattleVisitsLe
     play.WalkTo(cOreMine);
     s.Then([&] {
         EXPECT_TRUE(play.Saw("guards"));
+        EXPECT_TRUE(play.Saw("combat screen"));
+        EXPECT_TRUE(play.Saw("battle result"));
         EXPECT_EQ(play.Hero().GetPos(), cOreMine);
         const iOwnable* mine = OwnableAt(s.game.World(), cOreMine);
         ASSERT_NE(mine, nullptr);

@@ -13,10 +13,12 @@
 #include "screens/iGameMenuPopup.h"
 #include "shell/iSettings.h"
 #include "world/HeroLevels.h"
+#include "world/iBattleInfo.h"
 #include "world/iCastle.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
 #include "world/iMapItem.h"
+#include "world/iMapMonster.h"
 #include "world/iOwnable.h"
 #include "world/iTimedEvent.h"
 #include "world/iWeekInfo.h"
@@ -141,6 +143,32 @@ TEST(RandomInput, Meeting)
             }
             first = &hero;
         }
+    });
+}
+
+// Battles of the human's hero, given a fresh army each time, against the monsters of the map, one after another.
+TEST(RandomInput, Combat)
+{
+    gSettings.Set(iSettings::QuickCombat, 0);
+    PlayRandomly("combat", StartGame, [](Session& s) {
+        iPlayer* human = Human(s);
+        if (!human || s.game.GetBattle()) {
+            return;
+        }
+        if (s.game.GetCurrentView() != GV_ADVENTURE) {
+            BringBack(s, GV_ADVENTURE);
+            return;
+        }
+        iHero* hero = human->GetCurHero();
+        iMapMonster* monster = s.game.World().Monsters().First();
+        if (!hero || !monster) {
+            return;
+        }
+        hero->Army().Clear();
+        hero->Army().SetStack(0, 1, 20); // archers
+        hero->Army().SetStack(1, 0, 30); // peasants
+        hero->Army().SetStack(2, 4, 3);  // cavalry
+        LaunchBattle(iBattleInfo(s.game.World(), *hero, *monster));
     });
 }
 
