@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game of "The Ford of Tarn" played from the main menu through the game's own start-up on the headless platform
 // by scripted input: the castle builds and recruits, the hero wins the guards of a mine in a battle on the combat
-// screen, visits a fountain, takes a chest's experience and rises a level, and the game is saved and loaded again.
+// screen, visits a fountain, takes a chest's experience and rises a level, and the game is saved and loaded again;
+// then the computer player's own rules decide the human's turns, given through the screens, on to victory and the
+// hall of fame.
+#include "ComputerSide.h"
 #include "screens/GameSessionFixture.h"
 
 #include "dialogs/iBattleResultDlg.h"
 #include "dialogs/iGuardedObjDlg.h"
+#include "dialogs/iHallOfFame.h"
+#include "dialogs/iHallOfFameDlg.h"
 #include "dialogs/iLevelUpDlg.h"
 #include "dialogs/iMessageDlg.h"
 #include "dialogs/iNewGameDlg.h"
@@ -36,6 +41,7 @@
 #include "screens/iGameMenuPopup.h"
 #include "screens/iRecruitPage.h"
 #include "shell/iSettings.h"
+#include "world/iBldDwelling.h"
 #include "world/iBuildingList.h"
 #include "world/iCastle.h"
 #include "world/iGameWorld.h"
@@ -43,6 +49,7 @@
 #include "world/iOwnable.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -153,9 +160,144 @@ public:
         return std::find(seen.begin(), seen.end(), dialog) != seen.end();
     }
 
+    // The rest of the game: steps that play the human's turns by the computer player's rules, through the
+    // screens, until the game has ended.
+    void PlayOn(int32_t passes)
+    {
+        for (int32_t i = 0; i < passes; ++i) {
+            s.Wait(100);
+            s.Then([this] { Drive(); });
+        }
+    }
+    bool IsOver() const { return m_over; }
+    // The hall of fame came up with the human as the last player left.
+    bool HumanWon() const { return m_humanWon; }
+    int32_t Turns() const { return m_turns; }
+
     std::vector<std::string> seen;
 
 private:
+    void Drive()
+    {
+        iDialog* dialog = s.viewMgr->TopModal();
+        if (m_over) {
+            return;
+        }
+        if (dynamic_cast<iMainMenuDlg*>(dialog) || s.game.GetCurrentView() == GV_MAIN_MENU) {
+            m_over = true; // the game has ended and the main menu is back: the window closes
+            s.app.PostQuit();
+            return;
+        }
+        if (dialog || s.game.GetBattle()) {
+            AnswerTop();
+            return;
+        }
+        iGameWorld& world = s.game.World();
+        iPlayer* human = world.GetActivePlayer();
+        if (!human || world.GetCurPlayer() != human) {
+            return; // the computer's turn
+        }
+        const int32_t view = s.game.GetCurrentView();
+        if (view == GV_CASTLE) { // a hero entered a castle: the screen is left as it came
+            TapBar(static_cast<iCastleView*>(s.game.GetView(GV_CASTLE))->BottomBar(), iCastleBottomBar::cBack);
+            return;
+        }
+        if (view != GV_ADVENTURE) {
+            s.game.ReturnFromView(view);
+            return;
+        }
+        for (const iHero& hero : human->Heroes()) {
+            if (hero.IsWalking()) {
+                return;
+            }
+        }
+        if (m_secondTap) {
+            m_secondTap = false;
+            s.TapCell(m_target);
+            return;
+        }
+        if (m_plannedDay != world.GetDay()) {
+            m_plannedDay = world.GetDay();
+            m_orders = m_rules.PlanTurn(world);
+            m_next = 0;
+            ++m_turns;
+        }
+        if (m_next == m_orders.size()) {
+            TapBar(s.game.GetMapScreen()->BottomBar(), CMD_END_TURN);
+            return;
+        }
+        Obey(*human, m_orders[m_next++]);
+    }
+    // One order of the computer player's rules, as the human gives it.
+    void Obey(iPlayer& human, const ComputerSideOrder& order)
+    {
+        iHero* hero = nullptr;
+        for (iHero& mine : human.Heroes()) {
+            hero = mine.GetId() == order.hero ? &mine : hero;
+        }
+        iCastle* castle = nullptr;
+        for (iCastle& mine : human.Castles()) {
+            castle = mine.GetPos() == order.cell ? &mine : castle;
+        }
+        switch (order.kind) {
+        case ComputerSideOrder::Walk:
+            if (hero) {
+                if (human.GetCurHero() != hero) {
+                    human.SelectHero(*hero);
+                }
+                s.TapCell(order.cell); // the route, and then the walk along it
+                m_target = order.cell;
+                m_secondTap = true;
+            }
+            break;
+        case ComputerSideOrder::Hire:
+            if (castle && human.GetTavernHero() && !castle->GetVisitingHero()) {
+                human.HireTavernHero(*castle);
+            }
+            break;
+        case ComputerSideOrder::Build:
+            if (castle) {
+                castle->UpdateBuildStates();
+                iBuilding* building = castle->Buildings().At(order.building);
+                if (building->GetState() == BS_AVAILABLE) {
+                    castle->Build(*building);
+                }
+            }
+            break;
+        case ComputerSideOrder::Recruit:
+            if (castle) {
+                auto* dwelling = DynamicCast<iBldDwelling>(castle->Buildings().At(order.building));
+                iHero* visitor = castle->GetVisitingHero();
+                iArmy& army = visitor && visitor->GetId() == order.hero ? visitor->Army() : castle->Garrison();
+                if (dwelling) {
+                    dwelling->Recruit(army, std::min(order.count, dwelling->GetAvailable()));
+                }
+            }
+            break;
+        case ComputerSideOrder::Arrange:
+            // Stacks move between the garrison and the hero; only when both hold the same creatures as there.
+            if (castle && castle->GetVisitingHero() && castle->GetVisitingHero()->GetId() == order.hero &&
+                Totals(castle->GetVisitingHero()->Army(), castle->Garrison()) ==
+                    Totals(order.heroArmy, order.garrison)) {
+                castle->GetVisitingHero()->Army() = order.heroArmy;
+                castle->Garrison() = order.garrison;
+            }
+            break;
+        }
+    }
+    static std::map<int32_t, int64_t> Totals(const iArmy& a, const iArmy& b)
+    {
+        std::map<int32_t, int64_t> totals;
+        for (const iArmy* army : {&a, &b}) {
+            for (const iArmyStack& stack : *army) {
+                if (!stack.IsEmpty()) {
+                    totals[stack.type] += stack.count;
+                }
+            }
+        }
+        return totals;
+    }
+
     void AnswerTop()
     {
         iDialog* dialog = s.viewMgr->TopModal();
@@ -180,6 +322,17 @@ private:
         } else if (dynamic_cast<iBattleResultDlg*>(dialog)) {
             seen.push_back("battle result");
             s.TapButton(DRC_OK);
+        } else if (dynamic_cast<iRecruitDlg*>(dialog)) {
+            // As many as the gold pays for; none, when it pays for none.
+            seen.push_back("recruit");
+            s.TapRect(dialog->GetChildById(iRecruitDlg::cMaximum)->GetScreenRect());
+            iWidget* ok = dialog->GetChildById(DRC_OK);
+            s.TapButton(ok && ok->IsEnabled() ? DRC_OK : DRC_CANCEL);
+        } else if (dynamic_cast<iHallOfFameDlg*>(dialog)) {
+            seen.push_back("hall of fame");
+            iGameWorld& world = s.game.World();
+            m_humanWon = world.Players().GetCount() == 1 && world.Players().First()->GetType() == PT_HUMAN;
+            s.TapButton(DRC_OK);
         } else if (dynamic_cast<iRewardsDlg*>(dialog)) {
             seen.push_back("rewards");
             s.TapButton(DRC_OK);
@@ -193,6 +346,15 @@ private:
     }
 
     Session& s;
+    ComputerSide m_rules;
+    std::vector<ComputerSideOrder> m_orders;
+    size_t m_next = 0;
+    int32_t m_plannedDay = 0;
+    int32_t m_turns = 0;
+    iPoint m_target;
+    bool m_secondTap = false;
+    bool m_over = false;
+    bool m_humanWon = false;
 };
 
 TEST(GamePlaythrough, ANewGameIsPlayedFromTheMainMenuThroughCastleBattleVisitsLevelsAndASavedGame)
@@ -202,6 +364,8 @@ TEST(GamePlaythrough, ANewGameIsPlayedFromTheMainMenuThroughCastleBattleVisitsLe
     const iString slot = iSaveSlotDlg::SlotFileName(GetFolder(iFolder::Save), 1);
     RemoveFile(slot);
     Session s;
+    // The map leaves its generator's seed to the clock: a fixed one gives the same game on every run.
+    s.game.World().SetClock({[] { return 7u; }, [] { return 220'000'000u; }});
     Playthrough play(s);
     s.StartFordOfTarn();
 
@@ -334,10 +498,32 @@ TEST(GamePlaythrough, ANewGameIsPlayedFromTheMainMenuThroughCastleBattleVisitsLe
         EXPECT_EQ(play.SavedBytes(), saved);
     });
 
-    s.Close();
+
+    // From here the computer player's rules decide the human's turns, played through the screens, to the end.
+    // As a player in a hurry has it set: the fastest walks, and battles fought at once with only their result.
+    s.Then([&] {
+        play.seen.clear();
+        RemoveFile(iHallOfFame::DefaultPath());
+        gSettings.Set(iSettings::HeroSpeed, 4);
+        gSettings.Set(iSettings::QuickCombat, 1);
+    });
+    const int32_t heroSpeed = gSettings.Get(iSettings::HeroSpeed);
+    play.PlayOn(60000);
     EXPECT_EQ(s.Run(), 0);
-    EXPECT_TRUE(s.script->IsFinished());
     RemoveFile(slot);
+    gSettings.Set(iSettings::HeroSpeed, heroSpeed);
+    gSettings.Set(iSettings::QuickCombat, 0);
+
+    // The enemy is vanquished, and the hall of fame holds the victory.
+    ASSERT_TRUE(play.IsOver()) << "no end after " << play.Turns() << " turns";
+    EXPECT_TRUE(play.Saw("hall of fame"));
+    EXPECT_TRUE(play.HumanWon());
+    iHallOfFame fame;
+    fame.Load(iHallOfFame::DefaultPath());
+    ASSERT_EQ(fame.Entries().GetSize(), 1u);
+    EXPECT_EQ(fame.Entries()[0].name.ToUtf8(), "The Ford of Tarn");
+    EXPECT_GT(fame.Entries()[0].days, 3u);
+    EXPECT_GT(fame.Entries()[0].score, 0u);
 }
 
 } // namespace
