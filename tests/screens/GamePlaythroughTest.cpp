@@ -17,20 +17,18 @@
 #include "dialogs/iRecruitDlg.h"
 #include "dialogs/iRewardsDlg.h"
 #include "dialogs/iSaveSlotDlg.h"
+#include "dialogs/iSegmentedCtrl.h"
 #include "dialogs/iSystemMenuDlg.h"
+#include "dialogs/iTextButton.h"
 #include "dialogs/iTreasureChestDlg.h"
 #include "kdmlib/iFileSystem.h"
 #include "kdmlib/iFolders.h"
 #include "kdmlib/iPopupView.h"
-#include "shell/iDynBuffer.h"
 #include "screens/iAdvBottomBar.h"
 #include "screens/iAdvTopBar.h"
-#include "dialogs/iSegmentedCtrl.h"
-#include "dialogs/iTextButton.h"
 #include "screens/iBuildingInfoPanel.h"
 #include "screens/iBuildingListBox.h"
 #include "screens/iCastleBar.h"
-#include "screens/iHeroBar.h"
 #include "screens/iCastleBottomBar.h"
 #include "screens/iCastleView.h"
 #include "screens/iCombatToolbar.h"
@@ -39,7 +37,9 @@
 #include "screens/iDwellingBar.h"
 #include "screens/iDwellingButton.h"
 #include "screens/iGameMenuPopup.h"
+#include "screens/iHeroBar.h"
 #include "screens/iRecruitPage.h"
+#include "shell/iDynBuffer.h"
 #include "shell/iSettings.h"
 #include "world/iBldDwelling.h"
 #include "world/iBuildingList.h"
@@ -58,24 +58,6 @@ namespace {
 constexpr iPoint cOreMine(4, 18);
 constexpr iPoint cFountain(6, 24);
 constexpr iPoint cChest(4, 27);
-
-// The construction at the cell, whoever owns it.
-const iOwnable* OwnableAt(iGameWorld& world, const iPoint& cell)
-{
-    for (const iOwnable& ownable : world.OwnerlessOwnables()) {
-        if (ownable.GetPos() == cell) {
-            return &ownable;
-        }
-    }
-    for (const iPlayer& player : world.Players()) {
-        for (const iOwnable& ownable : player.Ownables()) {
-            if (ownable.GetPos() == cell) {
-                return &ownable;
-            }
-        }
-    }
-    return nullptr;
-}
 
 int32_t BuiltCount(const iCastle& castle)
 {
@@ -155,10 +137,7 @@ public:
         EXPECT_TRUE(s.game.World().SaveImage(image));
         return {reinterpret_cast<const char*>(image.GetData()), image.GetSize()};
     }
-    bool Saw(const std::string& dialog) const
-    {
-        return std::find(seen.begin(), seen.end(), dialog) != seen.end();
-    }
+    bool Saw(const std::string& dialog) const { return std::find(seen.begin(), seen.end(), dialog) != seen.end(); }
 
     // The rest of the game: steps that play the human's turns by the computer player's rules, through the
     // screens, until the game has ended.
@@ -357,7 +336,7 @@ private:
     bool m_humanWon = false;
 };
 
-TEST(GamePlaythrough, ANewGameIsPlayedFromTheMainMenuThroughCastleBattleVisitsLevelsAndASavedGame)
+TEST(GamePlaythrough, ANewGameIsPlayedFromTheMainMenuToVictoryAndTheHallOfFame)
 {
     gSettings.Set(iSettings::ShowHeroReminder, 0);
     RemoveFile(iGame::ResumeFilePath());
@@ -459,7 +438,6 @@ TEST(GamePlaythrough, ANewGameIsPlayedFromTheMainMenuThroughCastleBattleVisitsLe
         EXPECT_GE(play.Hero().GetLevel(), 2);
     });
 
-
     // Saved to the first slot through the system menu; a day later the slot is loaded, and the game is back as
     // it was saved.
     std::string saved;
@@ -497,7 +475,6 @@ TEST(GamePlaythrough, ANewGameIsPlayedFromTheMainMenuThroughCastleBattleVisitsLe
         EXPECT_EQ(s.game.World().GetDay(), 3);
         EXPECT_EQ(play.SavedBytes(), saved);
     });
-
 
     // From here the computer player's rules decide the human's turns, played through the screens, to the end.
     // As a player in a hurry has it set: the fastest walks, and battles fought at once with only their result.

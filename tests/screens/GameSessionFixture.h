@@ -16,12 +16,32 @@
 #include "shell/main/GameStartup.h"
 #include "shell/main/ScriptedViews.h"
 #include "shell/main/iGame.h"
+#include "world/iGameWorld.h"
+#include "world/iOwnable.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+// The construction at the cell, owned or not (a hero standing in it hides it from the object layer).
+inline const iOwnable* OwnableAt(iGameWorld& world, const iPoint& cell)
+{
+    for (const iOwnable& ownable : world.OwnerlessOwnables()) {
+        if (ownable.GetPos() == cell) {
+            return &ownable;
+        }
+    }
+    for (const iPlayer& player : world.Players()) {
+        for (const iOwnable& ownable : player.Ownables()) {
+            if (ownable.GetPos() == cell) {
+                return &ownable;
+            }
+        }
+    }
+    return nullptr;
+}
 
 // One run of the program: the game object, the application and the script they play.
 class Session

@@ -30,24 +30,6 @@ namespace {
 
 constexpr iPoint cSawmill(11, 4);
 
-// The construction at the cell, owned or not (a hero standing in it hides it from the object layer).
-const iOwnable* OwnableAt(iGameWorld& world, const iPoint& cell)
-{
-    for (const iOwnable& ownable : world.OwnerlessOwnables()) {
-        if (ownable.GetPos() == cell) {
-            return &ownable;
-        }
-    }
-    for (const iPlayer& player : world.Players()) {
-        for (const iOwnable& ownable : player.Ownables()) {
-            if (ownable.GetPos() == cell) {
-                return &ownable;
-            }
-        }
-    }
-    return nullptr;
-}
-
 TEST(GameSession, ANewGameFromTheMenuIsPlayedSavedAndResumed)
 {
     gSettings.Set(iSettings::ShowHeroReminder, 0);

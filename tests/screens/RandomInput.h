@@ -127,9 +127,9 @@ public:
         }
         if (!m_started) {
             m_started = true;
-            m_deadline = std::chrono::steady_clock::now() +
-                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                             std::chrono::duration<double>(m_options.seconds));
+            m_deadline =
+                std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(m_options.seconds));
         }
         if (std::chrono::steady_clock::now() >= m_deadline) {
             m_closed = true;

@@ -7,8 +7,8 @@
 #include "screens/GameSessionFixture.h"
 
 #include "dialogs/iCastSpellDlg.h"
-#include "dialogs/iHallOfFameDlg.h"
 #include "dialogs/iHallOfFame.h"
+#include "dialogs/iHallOfFameDlg.h"
 #include "kdmlib/iFileSystem.h"
 #include "screens/iGameMenuPopup.h"
 #include "shell/iSettings.h"
@@ -43,8 +43,8 @@ void PlayRandomly(const std::string& what, const SessionStep& prelude, const Ses
     const uint32_t seed = RandomInputSeed(uint32_t(std::hash<std::string>()(what)));
     const double seconds = RandomInputSeconds(cDefaultSeconds);
     Watchdog watchdog(what, cStall);
-    const auto end = std::chrono::steady_clock::now() +
-                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                            std::chrono::duration<double>(seconds));
     uint64_t events = 0;
     for (uint32_t run = 0; std::chrono::steady_clock::now() < end; ++run) {
         RemoveFile(iGame::ResumeFilePath());
@@ -104,12 +104,13 @@ void StartGame(Session& s)
 
 TEST(RandomInput, MainMenu)
 {
-    PlayRandomly("main menu", [](Session& s) { s.Wait(100); },
-                 [](Session& s) {
-                     if (s.game.GetCurrentView() != GV_MAIN_MENU) {
-                         s.game.RequestMainMenu();
-                     }
-                 });
+    PlayRandomly(
+        "main menu", [](Session& s) { s.Wait(100); },
+        [](Session& s) {
+            if (s.game.GetCurrentView() != GV_MAIN_MENU) {
+                s.game.RequestMainMenu();
+            }
+        });
 }
 
 TEST(RandomInput, Screens)
@@ -205,8 +206,7 @@ const DialogCase cDialogs[] = {
          event.resources[RES_GOLD] = 500;
          s.game.ShowTimedEvent(human.GetId(), event);
      }},
-    {"fight guards",
-     [](Session& s, iPlayer&, iHero& hero) { s.game.AskFightGuards(u"Guards", hero.Army(), 0, 0); }},
+    {"fight guards", [](Session& s, iPlayer&, iHero& hero) { s.game.AskFightGuards(u"Guards", hero.Army(), 0, 0); }},
     {"treasure chest",
      [](Session& s, iPlayer&, iHero& hero) {
          for (iMapItem& item : s.game.World().MapItems()) {
@@ -225,7 +225,10 @@ const DialogCase cDialogs[] = {
          iArmyStack offer{0, 20};
          s.game.Recruit(offer, hero.Army(), human.GetId());
      }},
-    {"army full", [](Session& s, iPlayer&, iHero& hero) { s.game.MakeRoomInArmy(hero, {5, 7}); }},
+    {"army full",
+     [](Session& s, iPlayer&, iHero& hero) {
+         s.game.MakeRoomInArmy(hero, {5, 7});
+     }},
     {"witch hut", [](Session& s, iPlayer& human, iHero&) { s.game.ShowWitchHut(2, human.GetId()); }},
     {"leave guards",
      [](Session& s, iPlayer& human, iHero& hero) {
@@ -233,8 +236,7 @@ const DialogCase cDialogs[] = {
              s.game.LeaveGuards(hero, *ownable);
          }
      }},
-    {"cast spell",
-     [](Session& s, iPlayer&, iHero& hero) { iCastSpellDlg(s.viewMgr, hero, CSM_MAP).DoModal(); }},
+    {"cast spell", [](Session& s, iPlayer&, iHero& hero) { iCastSpellDlg(s.viewMgr, hero, CSM_MAP).DoModal(); }},
     {"hall of fame",
      [](Session& s, iPlayer&, iHero&) {
          iHallOfFameDlg(s.viewMgr, iHallOfFame::DefaultPath(), MakeHallOfFameEntry(s.game.World(), 0)).DoModal();
