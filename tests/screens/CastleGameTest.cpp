@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The castle screen in the game object: made as view 3, kept under the hero screen opened from it, following
-// the current castle, opened by a hero entering a castle, and the recruit dialog the rules ask for.
+// the current castle, opened by a hero entering a castle, its castle list and game menu, and the recruit dialog
+// the rules ask for.
 #include "GameFixture.h"
 
+#include "dialogs/iCastleButton.h"
+#include "dialogs/iKingdomListPopups.h"
+#include "dialogs/iKingdomOverviewDlg.h"
 #include "dialogs/iRecruitDlg.h"
 #include "dialogs/iSegmentedCtrl.h"
 #include "screens/iCastleBottomBar.h"
 #include "screens/iCastleView.h"
+#include "screens/iGameMenuPopup.h"
 #include "world/GameTables.h"
 #include "world/iCastle.h"
 #include "world/iHero.h"
@@ -27,6 +32,11 @@ protected:
         ASSERT_FALSE(human->Heroes().IsEmpty());
     }
     iCastleView* Screen() { return dynamic_cast<iCastleView*>(game.GetView(GV_CASTLE)); }
+    void TapWidget(const iWidget& widget)
+    {
+        const iRect r = widget.GetScreenRect();
+        Tap(r.x + r.w / 2, r.y + r.h / 2);
+    }
 
     iPlayer* human = nullptr;
 };
@@ -87,6 +97,52 @@ TEST_F(CastleGame, AHeroEnteringACapturedCastleOpensTheScreenOnIt)
     EXPECT_EQ(game.GetCurrentView(), GV_CASTLE);
     ASSERT_NE(Screen(), nullptr);
     EXPECT_EQ(Screen()->GetCastle(), neutral);
+}
+
+TEST_F(CastleGame, TheCastleButtonListsTheCastlesAndTheChosenOneIsShown)
+{
+    iCastle* home = human->GetCurCastle();
+    iCastle* captured = game.World().OwnerlessCastles().First();
+    ASSERT_NE(captured, nullptr);
+    human->Heroes().First()->CaptureCastle(*captured, false);
+    human->SelectCastle(*home);
+    game.SwitchView(GV_CASTLE);
+    iCastleView& screen = *Screen();
+    screen.ShowPage(iCastleView::PAGE_MAGE_GUILD);
+    screen.BottomBar().PageTabs().SetSelected(iCastleView::PAGE_MAGE_GUILD);
+    iCastleButton& button = screen.BottomBar().CastleButton();
+    screen.OnCommand(&button, CMD_DOUBLE_TAP, 0);
+    EXPECT_EQ(mgr.GetPopup(), nullptr) << "a double tap lists nothing";
+
+    TapWidget(button);
+    auto* list = dynamic_cast<iCastleListPopup*>(mgr.GetPopup());
+    ASSERT_NE(list, nullptr);
+    const iSize size = list->GetSize();
+    EXPECT_EQ(list->GetScreenRect(), iRect(button.GetScreenPos() - iPoint(0, size.h), size))
+        << "above the button, to its right";
+    const int32_t row = human->Castles().First() == captured ? 0 : 1;
+    const iRect rows = list->GetScreenRect();
+    Tap(rows.x + 40, rows.y + 1 + 26 * row + 13);
+    EXPECT_EQ(mgr.GetPopup(), nullptr);
+    EXPECT_EQ(human->GetCurCastle(), captured);
+    EXPECT_EQ(Screen(), &screen);
+    EXPECT_EQ(screen.GetCastle(), captured);
+    EXPECT_EQ(screen.GetCurrentPage(), iCastleView::PAGE_MAGE_GUILD) << "the page stays";
+}
+
+TEST_F(CastleGame, TheGameMenusRowsActAsOnTheMap)
+{
+    game.SwitchView(GV_CASTLE);
+    Tap(316, 7); // the menu button at the top bar's right end
+    auto* menu = dynamic_cast<iGameMenuPopup*>(mgr.GetPopup());
+    ASSERT_NE(menu, nullptr);
+    Script(
+        {Check([this] { EXPECT_NE(dynamic_cast<iKingdomOverviewDlg*>(mgr.TopModal()), nullptr); }), TapButton(DRC_OK)});
+    const iRect rows = menu->GetScreenRect();
+    Tap(rows.x + 60, rows.y + 1 + 18 * iGameMenuPopup::ROW_KINGDOM + 9);
+    EXPECT_EQ(mgr.GetPopup(), nullptr);
+    EXPECT_FALSE(mgr.HasModal());
+    EXPECT_EQ(game.GetCurrentView(), GV_CASTLE);
 }
 
 TEST_F(CastleGame, TheRulesBuyThroughTheRecruitDialog)

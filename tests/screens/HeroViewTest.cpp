@@ -213,7 +213,7 @@ TEST_F(HeroView, PreviousAndNextShowTheOwnersOtherHeroes)
     }
 }
 
-TEST_F(HeroView, CloseReturnsAndThePortraitOpensTheHeroListAboveIt)
+TEST_F(HeroView, CloseReturnsAndThePortraitOpensTheHeroListAboveItWhereAHeroIsChosen)
 {
     AddHero(red, 12, {5, 5});
     Start();
@@ -231,6 +231,17 @@ TEST_F(HeroView, CloseReturnsAndThePortraitOpensTheHeroListAboveIt)
     TapWidget(view.BottomBar().Portrait()); // outside the list: closes it, and the portrait hears nothing
     EXPECT_EQ(mgr.GetPopup(), nullptr);
     EXPECT_FALSE(mgr.HasModal());
+
+    // A hero chosen in the list is shown.
+    iHero& second = AddHero(red, 24, {6, 5});
+    platform.Time().Advance(1000);
+    TapWidget(view.BottomBar().Portrait());
+    ASSERT_NE(mgr.GetPopup(), nullptr);
+    const iRect rows = mgr.GetPopup()->GetScreenRect();
+    Tap(rows.x + 40, rows.y + 1 + 26 + 13); // the second row
+    EXPECT_EQ(mgr.GetPopup(), nullptr);
+    EXPECT_EQ(red->GetCurHero(), &second);
+    EXPECT_EQ(view.GetHero(), &second);
 
     // The second tap of a double tap opens no list.
     view.OnCommand(&view.BottomBar().Portrait(), CMD_DOUBLE_TAP, 0);
