@@ -135,4 +135,28 @@ TEST_F(BuiltSprites, SizesAndKindsFitTheirScreens)
     EXPECT_EQ(mgr->GetShadowKind(275), 1);
 }
 
+// The main menu draws its title's two sprites at (44, 2) and (174, 3): together they make one word centred on
+// the 320-pixel screen, the left one ending before the right one starts.
+TEST_F(BuiltSprites, TheTitleStandsCentredOnTheMenu)
+{
+    ASSERT_TRUE(opened);
+    EXPECT_LE(mgr->GetSize(0).w, 174 - 44);
+    iDib screen(iSize(320, 240), iPixelFormat::RGB565);
+    screen.Fill(0xF81F);
+    mgr->Draw(0, screen, iPoint(44, 2));
+    mgr->Draw(1, screen, iPoint(174, 3));
+    int left = 320, right = -1;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            if (*screen.GetPtr(iPoint(x, y)) != 0xF81F) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_GE(right, left);
+    EXPECT_GT(right - left, 160) << "the word spans half the screen";
+    EXPECT_NEAR(left + right, 319, 4) << "drawn from x " << left << " to " << right;
+}
+
 } // namespace

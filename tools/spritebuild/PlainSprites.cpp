@@ -115,10 +115,12 @@ Image MakePicture(const ContentContext& ctx, const json& e, BuildContext& build,
     hadShadow = false;
     if (e.contains("lettering")) {
         const auto [width, height] = Dimensions(ctx, e, "size");
-        img = Lettering(build.sources.Path(ctx.String(e, "font")), ctx.String(e, "lettering"), width, height,
-                        ColourAt(ctx, build.palette, e, "top", "gold"),
-                        ColourAt(ctx, build.palette, e, "bottom", "bronze"), build.palette.Colour("ink"),
-                        ctx.StringOr(e, "align", "centre"));
+        // A crop keeps one piece of a lettering drawn over several sprites, as the title's halves.
+        img = Cropped(ctx, e,
+                      Lettering(build.sources.Path(ctx.String(e, "font")), ctx.String(e, "lettering"), width, height,
+                                ColourAt(ctx, build.palette, e, "top", "gold"),
+                                ColourAt(ctx, build.palette, e, "bottom", "bronze"), build.palette.Colour("ink"),
+                                ctx.StringOr(e, "align", "centre")));
     } else if (e.contains("draw")) {
         img = Paint(ctx, e, build.palette);
     } else if (e.contains("parts")) {
