@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// iShrine: the spell it teaches, what its players know, and its state.
+// iShrine: the spell it teaches and who may learn it.
 #include "world/iShrine.h"
 
-#include "shell/iDynBuffer.h"
 #include "shell/iTextMgr.h"
 #include "world/SpellTable.h"
-#include "world/VisitorLists.h"
 #include "world/iArmy.h"
 #include "world/iGameSink.h"
 #include "world/iHero.h"
@@ -23,12 +21,12 @@ void iShrine::Activate(iHero& hero, bool interactive)
 {
     // The template's text ends where the spell's name follows in quotes.
     iString text = FirstText();
-    text.AppendFormat(u"\"%s\".", GameText(SpellNameText(m_spell)));
-    if (hero.CanLearnSpell(static_cast<uint16_t>(m_spell))) {
+    text.AppendFormat(u"\"%s\".", GameText(SpellNameText(m_taught)));
+    if (hero.CanLearnSpell(static_cast<uint16_t>(m_taught))) {
         if (interactive) {
-            Sink().ShowPictureMessage(Name(), text, cSpellSprite + m_spell, FrameColour(hero));
+            Sink().ShowPictureMessage(Name(), text, cSpellSprite + m_taught, FrameColour(hero));
         }
-        hero.LearnSpell(static_cast<uint16_t>(m_spell), false);
+        hero.LearnSpell(static_cast<uint16_t>(m_taught), false);
     } else if (interactive) {
         // The refusal begins with its own space.
         ShowMessage(hero, Name(), text.Concat(GameText(585)));
@@ -38,27 +36,16 @@ void iShrine::Activate(iHero& hero, bool interactive)
 
 iString iShrine::TaughtName() const
 {
-    return GameText(SpellNameText(m_spell));
+    return GameText(SpellNameText(m_taught));
 }
 
-bool iShrine::SaveState(iDynBuffer& stream) const
+bool iShrine::CanTeach(int32_t id) const
 {
-    stream.WriteValue(static_cast<uint16_t>(m_spell));
-    return WritePlayerList(stream, m_players);
-}
-
-bool iShrine::LoadState(iDynBuffer& stream, const iRecordContext& context)
-{
-    uint16_t spell = 0;
-    if (!stream.ReadValue(spell) || !IsSpellId(spell) || !ReadPlayerList(stream, m_players, context.playerMask)) {
-        return false;
-    }
-    m_spell = spell;
-    return true;
+    return IsSpellId(id);
 }
 
 void iShrine::DrawContents(const iRecordContext& context)
 {
     const int32_t level = VisitParams<VK_SHRINE>(*m_template).spellLevel;
-    m_spell = PickOneSpell(context.Random(), 0x03 | (1u << level) << 8 | 0x0Fu << 16);
+    m_taught = PickOneSpell(context.Random(), 0x03 | (1u << level) << 8 | 0x0Fu << 16);
 }

@@ -7,20 +7,17 @@
 class iShrine final : public iDerivedObj<iShrine, iVisitTeacher>
 {
 public:
-    iShrine(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell) {}
+    iShrine(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell, 2) {}
 
-    int32_t GetSpell() const { return m_spell; }
+    int32_t GetSpell() const { return m_taught; }
 
     // Every visit tells the spell and teaches it when the hero's wisdom allows.
     void Activate(iHero& hero, bool interactive) override;
 
 private:
     iString TaughtName() const override;
-    bool SaveState(iDynBuffer& stream) const override;
-    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+    bool CanTeach(int32_t id) const override;
     void DrawContents(const iRecordContext& context) override;
-
-    int32_t m_spell = -1;
 };
 
 // One spell of the kinds, levels and schools of the packed mask (as PickRandomSpells takes it); -1 when none

@@ -8,8 +8,9 @@
 class iVisitTeacher : public iDerivedObj<iVisitTeacher, iVisitable>
 {
 public:
-    iVisitTeacher(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell)
-        : iDerivedObj(world, tmpl, cell, true)
+    // A saved game stores the id of what it teaches in `taughtBytes` bytes, 1 or 2.
+    iVisitTeacher(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell, uint32_t taughtBytes)
+        : iDerivedObj(world, tmpl, cell, true), m_taughtBytes(taughtBytes)
     {
     }
 
@@ -21,8 +22,18 @@ public:
 
 protected:
     virtual iString TaughtName() const = 0;
+    // Whether an id read from a saved game names something it may teach.
+    virtual bool CanTeach(int32_t id) const = 0;
     // After a visit: the hero's owner knows what it teaches, and the hero is a visitor.
     void Remember(const iHero& hero);
 
+    // The id of what it teaches, then the players who know it.
+    bool SaveState(iDynBuffer& stream) const override;
+    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+
+    int32_t m_taught = -1; // the skill or spell; -1 until the map's contents are drawn
     iDynArray<int32_t> m_players;
+
+private:
+    uint32_t m_taughtBytes;
 };

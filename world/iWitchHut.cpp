@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// iWitchHut: the skill it teaches, what its players know, and its state.
+// iWitchHut: the skill it teaches and to whom.
 #include "world/iWitchHut.h"
 
 #include "shell/RandomUpTo.h"
-#include "shell/iDynBuffer.h"
 #include "shell/iTextMgr.h"
-#include "world/VisitorLists.h"
 #include "world/iGameSink.h"
 #include "world/iHero.h"
 #include "world/iHeroTemplate.h"
@@ -21,16 +19,16 @@ constexpr int32_t cNecromancy = 9;
 
 void iWitchHut::Activate(iHero& hero, bool interactive)
 {
-    const iString skillName = GameText(SecSkillNameText(m_skill));
+    const iString skillName = GameText(SecSkillNameText(m_taught));
     if (IsVisited(hero)) {
         if (interactive) {
             ShowMessage(hero, Name(), iString(GameText(587), skillName));
         }
-    } else if (!hero.HasSecSkill(m_skill) && hero.Skills().GetCount() < uint32_t{SECSKILL_MAX}) {
+    } else if (!hero.HasSecSkill(m_taught) && hero.Skills().GetCount() < uint32_t{SECSKILL_MAX}) {
         if (interactive) {
-            Sink().ShowWitchHut(m_skill, FrameColour(hero));
+            Sink().ShowWitchHut(m_taught, FrameColour(hero));
         }
-        hero.Skills().Add(m_skill, 0);
+        hero.Skills().Add(m_taught, 0);
     } else if (interactive) {
         ShowMessage(hero, Name(), iString(GameText(588), skillName));
     }
@@ -39,29 +37,18 @@ void iWitchHut::Activate(iHero& hero, bool interactive)
 
 iString iWitchHut::TaughtName() const
 {
-    return GameText(SecSkillNameText(m_skill));
+    return GameText(SecSkillNameText(m_taught));
 }
 
-bool iWitchHut::SaveState(iDynBuffer& stream) const
+bool iWitchHut::CanTeach(int32_t id) const
 {
-    stream.WriteValue(static_cast<uint8_t>(m_skill));
-    return WritePlayerList(stream, m_players);
-}
-
-bool iWitchHut::LoadState(iDynBuffer& stream, const iRecordContext& context)
-{
-    uint8_t skill = 0;
-    if (!stream.ReadValue(skill) || skill >= SECSKILL_COUNT || !ReadPlayerList(stream, m_players, context.playerMask)) {
-        return false;
-    }
-    m_skill = skill;
-    return true;
+    return id >= 0 && id < SECSKILL_COUNT;
 }
 
 void iWitchHut::DrawContents(const iRecordContext& context)
 {
     // A witch hut never teaches Leadership or Necromancy.
     do {
-        m_skill = RandomUpTo(context.Random(), SECSKILL_COUNT);
-    } while (m_skill == cLeadership || m_skill == cNecromancy);
+        m_taught = RandomUpTo(context.Random(), SECSKILL_COUNT);
+    } while (m_taught == cLeadership || m_taught == cNecromancy);
 }

@@ -7,9 +7,9 @@
 class iWitchHut final : public iDerivedObj<iWitchHut, iVisitTeacher>
 {
 public:
-    iWitchHut(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell) {}
+    iWitchHut(iGameWorld& world, const iVisitTemplate& tmpl, const iPoint& cell) : iDerivedObj(world, tmpl, cell, 1) {}
 
-    int32_t GetSkill() const { return m_skill; }
+    int32_t GetSkill() const { return m_taught; }
 
     // Teaches the skill at basic level to a hero that lacks it and has room for it; afterwards the hero's
     // owner knows what the hut teaches.
@@ -17,9 +17,6 @@ public:
 
 private:
     iString TaughtName() const override;
-    bool SaveState(iDynBuffer& stream) const override;
-    bool LoadState(iDynBuffer& stream, const iRecordContext& context) override;
+    bool CanTeach(int32_t id) const override;
     void DrawContents(const iRecordContext& context) override;
-
-    int32_t m_skill = -1;
 };
