@@ -17,22 +17,9 @@ class CombatAI : public CombatTest
 {
 protected:
     // Groups on their cells, the first attacker group to act.
-    void Stand(std::initializer_list<std::pair<iArmyStack, iPoint>> attackers,
-               std::initializer_list<std::pair<iArmyStack, iPoint>> defenders)
+    void Stand(Stands attackers, Stands defenders)
     {
-        int32_t slot = 0;
-        for (const auto& [stack, cell] : attackers)
-            attacker.army.SetStack(slot++, stack.type, stack.count);
-        slot = 0;
-        for (const auto& [stack, cell] : defenders)
-            defender.army.SetStack(slot++, stack.type, stack.count);
-        SetUpBattle();
-        uint32_t i = 0;
-        for (const auto& [stack, cell] : attackers)
-            Put(Attacker(i++), cell, BF_RIGHT);
-        i = 0;
-        for (const auto& [stack, cell] : defenders)
-            Put(Defender(i++), cell, BF_LEFT);
+        SetUpStanding(attackers, defenders);
         SetSpeed(Attacker(0), 5);
         for (uint32_t d = 0; d < Battle().Defenders().Groups().GetSize(); ++d)
             SetSpeed(Defender(d), 1);

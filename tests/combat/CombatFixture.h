@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace combattest {
@@ -198,6 +199,25 @@ protected:
         for (iBattleRoster* roster : {&controller.Battle().Attackers(), &controller.Battle().Defenders()})
             for (iBattleGroup* group : roster->Groups())
                 group->Stats()[STAT_MORALE] = 0;
+    }
+    using Stands = std::initializer_list<std::pair<iArmyStack, iPoint>>;
+    // The battle between the attacker's groups and the defender's, each group moved to its cell, the
+    // attackers facing right and the defenders left.
+    void SetUpStanding(Stands attackers, Stands defenders)
+    {
+        int32_t slot = 0;
+        for (const auto& [stack, cell] : attackers)
+            attacker.army.SetStack(slot++, stack.type, stack.count);
+        slot = 0;
+        for (const auto& [stack, cell] : defenders)
+            defender.army.SetStack(slot++, stack.type, stack.count);
+        SetUpBattle();
+        uint32_t i = 0;
+        for (const auto& [stack, cell] : attackers)
+            Put(Attacker(i++), cell, BF_RIGHT);
+        i = 0;
+        for (const auto& [stack, cell] : defenders)
+            Put(Defender(i++), cell, BF_LEFT);
     }
     // The first round begins as a controller starts it: morale and luck 0 leave no roll to chance.
     void Begin()
