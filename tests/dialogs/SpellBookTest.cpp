@@ -62,11 +62,6 @@ protected:
         const int32_t w = book.Tabs().ItemWidth();
         Tap(r.x + tab * w + w / 2, r.y + r.h / 2);
     }
-    void TapWidget(const iWidget& widget)
-    {
-        const iRect r = widget.GetScreenRect();
-        Tap(r.x + r.w / 2, r.y + r.h / 2);
-    }
     void TapRow(const iSpellBookCtrl& book, int32_t row)
     {
         const iRect r = book.List().GetScreenRect();

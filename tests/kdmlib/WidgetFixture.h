@@ -170,6 +170,12 @@ protected:
         Down(x, y);
         Up(x, y);
     }
+    // A tap in the middle of the widget on the screen.
+    void TapWidget(const iWidget& widget)
+    {
+        const iRect r = widget.GetScreenRect();
+        Tap(r.x + r.w / 2, r.y + r.h / 2);
+    }
     void Key(int32_t type, int32_t key) { mgr.Dispatch({type, key}); }
     // A tap the main loop will find in the window's queue.
     void PostTap(int32_t x, int32_t y)

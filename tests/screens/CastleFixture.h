@@ -101,12 +101,6 @@ protected:
     template <class Page> Page& PageOf(int32_t page) const { return static_cast<Page&>(m_view->GetPage(page)); }
 
     void KeyDown(int32_t key) { Key(EVT_KEY_DOWN, key); }
-    // Taps the middle of a widget on the screen.
-    void TapWidget(const iWidget& widget)
-    {
-        const iRect r = widget.GetScreenRect();
-        Tap(r.x + r.w / 2, r.y + r.h / 2);
-    }
     void Frame()
     {
         iRect repainted;

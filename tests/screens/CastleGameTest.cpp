@@ -24,21 +24,11 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        InitToMenu();
-        ASSERT_TRUE(game.StartGame(Scenario("ford_of_tarn.twm"), true));
-        human = game.World().GetCurPlayer();
-        ASSERT_NE(human, nullptr);
+        StartFirstScenario();
         ASSERT_NE(human->GetCurCastle(), nullptr);
         ASSERT_FALSE(human->Heroes().IsEmpty());
     }
     iCastleView* Screen() { return dynamic_cast<iCastleView*>(game.GetView(GV_CASTLE)); }
-    void TapWidget(const iWidget& widget)
-    {
-        const iRect r = widget.GetScreenRect();
-        Tap(r.x + r.w / 2, r.y + r.h / 2);
-    }
-
-    iPlayer* human = nullptr;
 };
 
 TEST_F(CastleGame, TheCastleScreenShowsTheCurrentCastleAndReturnsToTheMap)

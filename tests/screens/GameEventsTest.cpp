@@ -20,9 +20,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        InitToMenu();
-        ASSERT_TRUE(game.StartGame(Scenario("ford_of_tarn.twm"), true));
-        human = game.World().GetCurPlayer();
+        StartFirstScenario();
         hero = human->GetCurHero();
         ASSERT_NE(hero, nullptr);
         hero->SetTravelPoints(1000);
@@ -38,7 +36,6 @@ protected:
         hero->MoveTo(goal);
     }
 
-    iPlayer* human = nullptr;
     iHero* hero = nullptr;
 };
 

@@ -32,6 +32,15 @@ protected:
         ASSERT_EQ(game.GetCurrentView(), GV_MAIN_MENU);
     }
 
+    // Past the main menu into a new game of the first scenario, on the turn of its human player, `human`.
+    void StartFirstScenario()
+    {
+        InitToMenu();
+        ASSERT_TRUE(game.StartGame(Scenario("ford_of_tarn.twm"), true));
+        human = game.World().GetCurPlayer();
+        ASSERT_NE(human, nullptr);
+    }
+
     // The header record of a scenario, as the scenario list makes it.
     static iMapInfo Scenario(const char* file)
     {
@@ -47,4 +56,5 @@ protected:
 
     iSfxBank sfx{app.GetMixer()};
     iGame game{app, sfx};
+    iPlayer* human = nullptr;
 };

@@ -28,9 +28,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        InitToMenu();
-        ASSERT_TRUE(game.StartGame(Scenario("ford_of_tarn.twm"), true));
-        human = game.World().GetCurPlayer();
+        StartFirstScenario();
         hero = human->GetCurHero();
         ASSERT_NE(hero, nullptr);
     }
@@ -45,15 +43,9 @@ protected:
         return *world.AddHero(pooled, human, hero->GetPos() + iPoint(1, 1), 0, false);
     }
     iHeroView* HeroScreen() { return dynamic_cast<iHeroView*>(game.GetView(GV_HERO)); }
-    void TapWidget(const iWidget& widget)
-    {
-        const iRect r = widget.GetScreenRect();
-        Tap(r.x + r.w / 2, r.y + r.h / 2);
-    }
     // A pass of the game without a dialog: views left earlier are deleted now.
     void Pass() { game.Process(0); }
 
-    iPlayer* human = nullptr;
     iHero* hero = nullptr;
 };
 

@@ -17,8 +17,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        InitToMenu();
-        ASSERT_TRUE(game.StartGame(Scenario("ford_of_tarn.twm"), true));
+        StartFirstScenario();
         RemoveFile(iHallOfFame::DefaultPath());
     }
     void TearDown() override

@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        InitToMenu();
-        ASSERT_TRUE(game.StartGame(Scenario("ford_of_tarn.twm"), true));
+        StartFirstScenario();
         game.World().SetClock({[] { return 1u; }, [] { return 220'000'000u; }});
         RemoveFile(Slot(1));
     }

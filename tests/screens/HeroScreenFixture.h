@@ -123,12 +123,6 @@ protected:
         const iRect r = bar.CellRect(cell);
         return {r.x + r.w / 2, r.y + r.h / 2};
     }
-    // A tap on the screen centre of a widget.
-    void TapWidget(const iWidget& widget)
-    {
-        const iPoint p = Centre(widget);
-        Tap(p.x, p.y);
-    }
     // Presses, moves past the drag threshold, goes to the point and releases there, at once.
     void Drag(iPoint from, iPoint to)
     {
