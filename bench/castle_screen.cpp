@@ -3,11 +3,8 @@
 // after any change the player makes. Argument: the page (0 construction, 1 recruit, 2 mage guild, 3 marketplace,
 // 4 tavern). Target: under 0.3 ms for the construction page.
 #include "GameMedia.h"
+#include "HeadlessScreen.h"
 #include "dialogs/iWorldHost.h"
-#include "kdmlib/iAppFlags.h"
-#include "kdmlib/iGXApp.h"
-#include "kdmlib/iViewMgr.h"
-#include "platform/HeadlessPlatform.h"
 #include "screens/iBuildingListBox.h"
 #include "screens/iCastleView.h"
 #include "screens/iConstructPage.h"
@@ -50,17 +47,19 @@ iCastle& MakeCastle(iGameWorld& world, iGameData& data)
 void BM_CastleScreenFrame(benchmark::State& state)
 {
     iGameData* data = LoadGame();
-    HeadlessPlatform platform;
-    iGXApp app;
-    if (!data || !app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
-        state.SkipWithError("no game data or no headless application");
+    if (!data) {
+        state.SkipWithError("no game data");
         return;
     }
+    HeadlessScreen screen(state);
+    if (!screen) {
+        return;
+    }
+    iViewMgr& mgr = screen.Mgr();
     iGameWorld world(*data);
     const iCastle& castle = MakeCastle(world, *data);
     {
         iWorldHost host(world);
-        iViewMgr mgr(app, platform.Time());
         iCastleView view(&mgr);
         mgr.SetMainView(&view);
         // The construction page shows a building with missing prerequisites, the longest panel.
@@ -75,9 +74,7 @@ void BM_CastleScreenFrame(benchmark::State& state)
         view.ShowPage(static_cast<int32_t>(state.range(0)));
         for (auto _ : state) {
             view.Invalidate();
-            iRect repainted;
-            mgr.Compose(repainted);
-            benchmark::DoNotOptimize(repainted);
+            ComposeFrame(mgr);
         }
         mgr.SetMainView(nullptr);
     }

@@ -3,16 +3,14 @@
 // framed panel with its ornaments, the texts, pictures and controls, every frame. Target: under 50 us for the
 // frames of an unchanged dialog.
 #include "GameMedia.h"
+#include "HeadlessScreen.h"
 #include "dialogs/TextStyles.h"
 #include "dialogs/iCastleChoiceDlg.h"
 #include "dialogs/iCreatureInfoDlg.h"
 #include "dialogs/iMessageDlg.h"
-#include "kdmlib/iAppFlags.h"
 #include "kdmlib/iDib.h"
-#include "kdmlib/iGXApp.h"
 #include "kdmlib/iTopView.h"
 #include "kdmlib/iViewMgr.h"
-#include "platform/HeadlessPlatform.h"
 #include "shell/iTextMgr.h"
 #include "world/iCastle.h"
 #include "world/iGameData.h"
@@ -46,28 +44,24 @@ private:
 void ComposeOverView(benchmark::State& state, const std::function<std::unique_ptr<iDialog>(iViewMgr&)>& make)
 {
     const bool changed = state.range(0) != 0;
-    HeadlessPlatform platform;
-    iGXApp app;
-    if (!LoadGame() || !app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
-        state.SkipWithError("no game data or no headless application");
+    if (!LoadGame()) {
+        state.SkipWithError("no game data");
         return;
     }
-    iViewMgr mgr(app, platform.Time());
+    HeadlessScreen screen(state);
+    if (!screen) {
+        return;
+    }
+    iViewMgr& mgr = screen.Mgr();
     MapPicture view(&mgr);
     mgr.SetMainView(&view);
     std::unique_ptr<iDialog> dialog = make(mgr);
-    dialog->Center();
-    dialog->OnCreate();
-    dialog->SetVisible(true);
-    mgr.PushModal(dialog.get());
+    OpenModal(mgr, *dialog);
     for (auto _ : state) {
         if (changed) {
             dialog->Invalidate();
         }
-        iRect repainted;
-        mgr.Compose(repainted);
-        benchmark::DoNotOptimize(repainted);
-        benchmark::DoNotOptimize(mgr.GetSurface().GetPtr());
+        ComposeFrame(mgr);
     }
     mgr.PopModal();
 }

@@ -2,12 +2,9 @@
 // The hero screen drawn whole, every widget of it, on each of its three pages: a grown hero with eight
 // skills, a full army, worn artifacts and a spell book of every school. Target: a full frame under 0.3 ms.
 #include "GameMedia.h"
+#include "HeadlessScreen.h"
 #include "dialogs/iSegmentedCtrl.h"
 #include "dialogs/iWorldHost.h"
-#include "kdmlib/iAppFlags.h"
-#include "kdmlib/iGXApp.h"
-#include "kdmlib/iViewMgr.h"
-#include "platform/HeadlessPlatform.h"
 #include "screens/iHeroBottomBar.h"
 #include "screens/iHeroView.h"
 #include "world/iGameData.h"
@@ -68,13 +65,15 @@ private:
 void BM_HeroScreenFullFrame(benchmark::State& state)
 {
     iGameData* data = LoadGame();
-    HeadlessPlatform platform;
-    iGXApp app;
-    if (!data || !app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
-        state.SkipWithError("no game data or no headless application");
+    if (!data) {
+        state.SkipWithError("no game data");
         return;
     }
-    iViewMgr mgr(app, platform.Time());
+    HeadlessScreen screen(state);
+    if (!screen) {
+        return;
+    }
+    iViewMgr& mgr = screen.Mgr();
     Game game(*data);
     iHeroView view(&mgr, GV_ADVENTURE);
     const int32_t page = static_cast<int32_t>(state.range(0));
@@ -83,10 +82,7 @@ void BM_HeroScreenFullFrame(benchmark::State& state)
     mgr.SetMainView(&view);
     for (auto _ : state) {
         view.Invalidate();
-        iRect repainted;
-        mgr.Compose(repainted);
-        benchmark::DoNotOptimize(repainted);
-        benchmark::DoNotOptimize(mgr.GetSurface().GetPtr());
+        ComposeFrame(mgr);
     }
     mgr.SetMainView(nullptr);
 }

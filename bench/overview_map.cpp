@@ -2,11 +2,8 @@
 // The overview map of a 256 x 256 map drawn whole, at the smallest zoom (the most blocks on the screen) and at
 // the zoom it opens with, with the active player's fog, owners and the frame (target: under 1 ms); and the
 // view made, which colours every cell once.
+#include "bench/HeadlessScreen.h"
 #include "bench/LargestWorld.h"
-#include "kdmlib/iAppFlags.h"
-#include "kdmlib/iGXApp.h"
-#include "kdmlib/iViewMgr.h"
-#include "platform/HeadlessPlatform.h"
 #include "screens/iWorldMapView.h"
 
 #include <benchmark/benchmark.h>
@@ -31,13 +28,11 @@ iGameWorld& World()
 
 void OverviewMapFrame(benchmark::State& state)
 {
-    HeadlessPlatform platform;
-    iGXApp app;
-    if (!app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
-        state.SkipWithError("cannot open the application");
+    HeadlessScreen screen(state);
+    if (!screen) {
         return;
     }
-    iViewMgr mgr(app, platform.Time());
+    iViewMgr& mgr = screen.Mgr();
     iWorldMapView view(&mgr, World());
     mgr.SetMainView(&view);
     view.SetCenter({128, 128});
@@ -56,13 +51,11 @@ BENCHMARK(OverviewMapFrame)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void OverviewMapMade(benchmark::State& state)
 {
-    HeadlessPlatform platform;
-    iGXApp app;
-    if (!app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
-        state.SkipWithError("cannot open the application");
+    HeadlessScreen screen(state);
+    if (!screen) {
         return;
     }
-    iViewMgr mgr(app, platform.Time());
+    iViewMgr& mgr = screen.Mgr();
     for (auto _ : state) {
         auto view = std::make_unique<iWorldMapView>(&mgr, World());
         benchmark::DoNotOptimize(view.get());

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Composing a frame while a dialog is open: a full-screen view under a translucent dialog with a dozen
 // controls, painted whole in every frame. Target: under 0.5 ms a frame.
-#include "kdmlib/iAppFlags.h"
+#include "HeadlessScreen.h"
 #include "kdmlib/iButton.h"
 #include "kdmlib/iDialog.h"
 #include "kdmlib/iDib.h"
-#include "kdmlib/iGXApp.h"
 #include "kdmlib/iListBox.h"
 #include "kdmlib/iScrollBar.h"
 #include "kdmlib/iTabBar.h"
 #include "kdmlib/iTopView.h"
 #include "kdmlib/iViewMgr.h"
-#include "platform/HeadlessPlatform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,26 +118,17 @@ public:
 
 void BM_ComposeDialogOverView(benchmark::State& state)
 {
-    HeadlessPlatform platform;
-    iGXApp app;
-    if (!app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
-        state.SkipWithError("no headless application");
+    HeadlessScreen screen(state);
+    if (!screen) {
         return;
     }
-    iViewMgr mgr(app, platform.Time());
+    iViewMgr& mgr = screen.Mgr();
     PictureView view(&mgr);
     mgr.SetMainView(&view);
     ControlsDialog dialog(&mgr);
-    // Set up as DoModal does, without running its loop.
-    dialog.Center();
-    dialog.OnCreate();
-    dialog.SetVisible(true);
-    mgr.PushModal(&dialog);
+    OpenModal(mgr, dialog);
     for (auto _ : state) {
-        iRect repainted;
-        mgr.Compose(repainted);
-        benchmark::DoNotOptimize(repainted);
-        benchmark::DoNotOptimize(mgr.GetSurface().GetPtr());
+        ComposeFrame(mgr);
     }
     mgr.PopModal();
 }
