@@ -6,7 +6,17 @@
 
 #include <cstdint>
 
-inline constexpr int32_t NATION_COUNT = 6;  // Citadel, Stronghold, Tower, Dungeon, Fortress, Necropolis
+// The nations, in the order of the game data.
+enum iNation : int32_t
+{
+    NATION_CITADEL,
+    NATION_STRONGHOLD,
+    NATION_TOWER,
+    NATION_DUNGEON,
+    NATION_FORTRESS,
+    NATION_NECROPOLIS,
+};
+inline constexpr int32_t NATION_COUNT = 6;
 inline constexpr int32_t NATION_RANDOM = 6; // resolved when a map places the castle
 inline constexpr uint16_t cNationNameText = 662;
 

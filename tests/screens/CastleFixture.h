@@ -9,21 +9,12 @@
 #include "screens/iCastleView.h"
 #include "world/iBuildingList.h"
 #include "world/iCastle.h"
+#include "world/iCastleTemplate.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
 #include "world/iPlayer.h"
 
 #include <memory>
-
-enum Nation : int32_t
-{
-    CITADEL,
-    STRONGHOLD,
-    TOWER,
-    DUNGEON,
-    FORTRESS,
-    NECROPOLIS
-};
 
 class CastleTest : public DialogTest
 {
@@ -33,8 +24,8 @@ protected:
         DialogTest::SetUp();
         BuiltGameData().PrepareGame(world.Random());
         ASSERT_TRUE(world.InitMap(48, 24));
-        red = world.AddPlayer(PAT_ANY, 0, CITADEL + 1, PCT_HUMAN);
-        blue = world.AddPlayer(PAT_ANY, 1, TOWER + 1, PCT_COMPUTER);
+        red = world.AddPlayer(PAT_ANY, 0, NATION_CITADEL + 1, PCT_HUMAN);
+        blue = world.AddPlayer(PAT_ANY, 1, NATION_TOWER + 1, PCT_COMPUTER);
         SetGameHost(&host);
     }
     void TearDown() override

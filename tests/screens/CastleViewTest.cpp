@@ -43,8 +43,8 @@ protected:
 
 TEST_F(CastleView, ShowsTheCurrentCastleOnTheConstructionPage)
 {
-    AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN}, u"Harrowgate");
-    iCastle& second = AddCastle(red, TOWER, 3, {14, 6}, {BLD_TAVERN, BLD_MARKETPLACE}, u"Highwind");
+    AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN}, u"Harrowgate");
+    iCastle& second = AddCastle(red, NATION_TOWER, 3, {14, 6}, {BLD_TAVERN, BLD_MARKETPLACE}, u"Highwind");
     red->SelectCastle(second);
     iCastleView& view = OpenView();
     EXPECT_EQ(view.GetCastle(), &second);
@@ -64,7 +64,7 @@ TEST_F(CastleView, ShowsTheCurrentCastleOnTheConstructionPage)
 
 TEST_F(CastleView, MarketAndTavernTabsFollowTheirBuildings)
 {
-    AddCastle(red, CITADEL, 2, {4, 6});
+    AddCastle(red, NATION_CITADEL, 2, {4, 6});
     iCastleView& view = OpenView();
     EXPECT_EQ(TabsEnabled(), (std::vector<bool>{true, true, true, false, false}));
 
@@ -84,9 +84,9 @@ TEST_F(CastleView, MarketAndTavernTabsFollowTheirBuildings)
 
 TEST_F(CastleView, LeftAndRightWalkTheEnabledTabsWithoutWrapping)
 {
-    iCastle& bare = AddCastle(red, CITADEL, 2, {4, 6});
-    iCastle& tavern = AddCastle(red, CITADEL, 2, {14, 6}, {BLD_TAVERN});
-    iCastle& both = AddCastle(red, CITADEL, 2, {24, 6}, {BLD_TAVERN, BLD_MARKETPLACE});
+    iCastle& bare = AddCastle(red, NATION_CITADEL, 2, {4, 6});
+    iCastle& tavern = AddCastle(red, NATION_CITADEL, 2, {14, 6}, {BLD_TAVERN});
+    iCastle& both = AddCastle(red, NATION_CITADEL, 2, {24, 6}, {BLD_TAVERN, BLD_MARKETPLACE});
     const struct
     {
         iCastle* castle;
@@ -122,7 +122,7 @@ TEST_F(CastleView, LeftAndRightWalkTheEnabledTabsWithoutWrapping)
 
 TEST_F(CastleView, UpAndDownMoveTheBuildingListOnlyOnTheConstructionPage)
 {
-    AddCastle(red, CITADEL, 2, {4, 6});
+    AddCastle(red, NATION_CITADEL, 2, {4, 6});
     OpenView();
     iBuildingListBox& list = PageOf<iConstructPage>(iCastleView::PAGE_CONSTRUCT).List();
     iBuildingInfoPanel& panel = PageOf<iConstructPage>(iCastleView::PAGE_CONSTRUCT).Panel();
@@ -147,9 +147,9 @@ TEST_F(CastleView, UpAndDownMoveTheBuildingListOnlyOnTheConstructionPage)
 
 TEST_F(CastleView, PreviousAndNextCastleKeepThePageUnlessItsTabCloses)
 {
-    iCastle& market = AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN, BLD_MARKETPLACE}, u"Harrowgate");
-    iCastle& plain = AddCastle(red, STRONGHOLD, 2, {14, 6}, {BLD_TAVERN}, u"Grimfang");
-    iCastle& third = AddCastle(red, TOWER, 1, {24, 6}, {BLD_TAVERN, BLD_MARKETPLACE}, u"Highwind");
+    iCastle& market = AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN, BLD_MARKETPLACE}, u"Harrowgate");
+    iCastle& plain = AddCastle(red, NATION_STRONGHOLD, 2, {14, 6}, {BLD_TAVERN}, u"Grimfang");
+    iCastle& third = AddCastle(red, NATION_TOWER, 1, {24, 6}, {BLD_TAVERN, BLD_MARKETPLACE}, u"Highwind");
     red->SelectCastle(market);
     iCastleView& view = OpenView();
     const iWidget& next = *view.TitleBar().GetChildById(iCastleTitleBar::cNextCastle);
@@ -180,7 +180,7 @@ TEST_F(CastleView, PreviousAndNextCastleKeepThePageUnlessItsTabCloses)
 
 TEST_F(CastleView, WithOneCastlePreviousAndNextShowItAgain)
 {
-    iCastle& only = AddCastle(red, DUNGEON, 3, {4, 6}, {BLD_TAVERN});
+    iCastle& only = AddCastle(red, NATION_DUNGEON, 3, {4, 6}, {BLD_TAVERN});
     iCastleView& view = OpenView();
     view.ShowPage(iCastleView::PAGE_TAVERN);
     Tabs().SetSelected(iCastleView::PAGE_TAVERN);
@@ -192,7 +192,7 @@ TEST_F(CastleView, WithOneCastlePreviousAndNextShowItAgain)
 
 TEST_F(CastleView, TabsShowTheirPageAndBackReturnsToTheMap)
 {
-    AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN});
+    AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN});
     iCastleView& view = OpenView();
     const iRect tabs = Tabs().GetScreenRect();
     const int32_t segment = tabs.w / iCastleView::PAGE_COUNT;

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ConstructPage, BuildsTheSelectedBuildingOnceADay)
 {
-    iCastle& castle = AddCastle(red, CITADEL, 2, {4, 6});
+    iCastle& castle = AddCastle(red, NATION_CITADEL, 2, {4, 6});
     red->Resources() = {{5000, 10, 20, 0, 0, 0, 0}};
     OpenView();
     Select(castle, BLD_TAVERN);
@@ -68,7 +68,7 @@ TEST_F(ConstructPage, BuildsTheSelectedBuildingOnceADay)
 
 TEST_F(ConstructPage, BuildIsOnlyOfferedForABuildingThatCanBeBuiltNow)
 {
-    iCastle& castle = AddCastle(red, CITADEL, 3, {4, 6}, {BLD_TAVERN});
+    iCastle& castle = AddCastle(red, NATION_CITADEL, 3, {4, 6}, {BLD_TAVERN});
     red->Resources() = {{1500, 0, 0, 0, 0, 0, 0}};
     castle.UpdateBuildStates();
     OpenView();
@@ -99,7 +99,7 @@ TEST_F(ConstructPage, BuildIsOnlyOfferedForABuildingThatCanBeBuiltNow)
 
 TEST_F(ConstructPage, ThePanelNamesWhatABuildingNeeds)
 {
-    iCastle& citadel = AddCastle(red, CITADEL, 3, {4, 6});
+    iCastle& citadel = AddCastle(red, NATION_CITADEL, 3, {4, 6});
     red->Resources() = {{100000, 100, 100, 100, 100, 100, 100}};
     citadel.UpdateBuildStates();
     OpenView();
@@ -137,7 +137,7 @@ TEST_F(ConstructPage, ThePanelNamesWhatABuildingNeeds)
 
 TEST_F(ConstructPage, CostLinesHoldFourResourcesAndMarkWhatIsShort)
 {
-    iCastle& tower = AddCastle(red, TOWER, 3, {4, 6}, {BLD_TAVERN, 12, 14, BLD_MAGE_GUILD_1});
+    iCastle& tower = AddCastle(red, NATION_TOWER, 3, {4, 6}, {BLD_TAVERN, 12, 14, BLD_MAGE_GUILD_1});
     red->Resources() = {{3000, 5, 5, 5, 5, 5, 2}};
     tower.UpdateBuildStates();
     OpenView();
@@ -151,7 +151,7 @@ TEST_F(ConstructPage, CostLinesHoldFourResourcesAndMarkWhatIsShort)
 
 TEST_F(ConstructPage, BuiltBuildingsSayItAndThePondTellsItsProduce)
 {
-    iCastle& fortress = AddCastle(red, FORTRESS, 3, {4, 6}, {BLD_TAVERN, 71});
+    iCastle& fortress = AddCastle(red, NATION_FORTRESS, 3, {4, 6}, {BLD_TAVERN, 71});
     OpenView();
     Select(fortress, 71);
     const std::vector<std::string> texts = PanelTexts();

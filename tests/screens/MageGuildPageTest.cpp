@@ -14,7 +14,7 @@ using MageGuildPage = CastleTest;
 
 TEST_F(MageGuildPage, TheButtonsSitInRowsCentredOnThePage)
 {
-    AddCastle(red, CITADEL, 2, {4, 6});
+    AddCastle(red, NATION_CITADEL, 2, {4, 6});
     OpenView();
     auto& page = PageOf<iMageGuildPage>(iCastleView::PAGE_MAGE_GUILD);
     const struct
@@ -33,7 +33,7 @@ TEST_F(MageGuildPage, TheButtonsSitInRowsCentredOnThePage)
 
 TEST_F(MageGuildPage, BuiltLevelsShowTheirSpellsAndTheOthersStayEmpty)
 {
-    iCastle& castle = AddCastle(red, CITADEL, 2, {4, 6}, {BLD_MAGE_GUILD_1, BLD_MAGE_GUILD_1 + 1});
+    iCastle& castle = AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_MAGE_GUILD_1, BLD_MAGE_GUILD_1 + 1});
     OpenView();
     KeyDown(KEY_RIGHT);
     KeyDown(KEY_RIGHT);
@@ -54,7 +54,7 @@ TEST_F(MageGuildPage, BuiltLevelsShowTheirSpellsAndTheOthersStayEmpty)
 
 TEST_F(MageGuildPage, ATapShowsTheSpellsNameDescriptionAndPicture)
 {
-    AddCastle(red, CITADEL, 2, {4, 6}, {BLD_MAGE_GUILD_1});
+    AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_MAGE_GUILD_1});
     OpenView();
     View().ShowPage(iCastleView::PAGE_MAGE_GUILD);
     const iSpellButton& button = PageOf<iMageGuildPage>(iCastleView::PAGE_MAGE_GUILD).Button(0);

@@ -54,9 +54,9 @@ protected:
     // A castle with a marketplace, and the page shown.
     iTradeCtrl& Open(int32_t extraMarkets = 0)
     {
-        AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN, BLD_MARKETPLACE});
+        AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN, BLD_MARKETPLACE});
         for (int32_t i = 0; i < extraMarkets; ++i) {
-            AddCastle(red, STRONGHOLD, 1, {10 + 6 * (i % 6), 6 + 8 * (i / 6)}, {BLD_TAVERN, BLD_MARKETPLACE});
+            AddCastle(red, NATION_STRONGHOLD, 1, {10 + 6 * (i % 6), 6 + 8 * (i / 6)}, {BLD_TAVERN, BLD_MARKETPLACE});
         }
         OpenView();
         View().ShowPage(iCastleView::PAGE_MARKET);

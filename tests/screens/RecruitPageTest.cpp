@@ -48,7 +48,7 @@ protected:
 TEST_F(RecruitPage, BuiltDwellingsFillTheButtonsInListOrder)
 {
     // Citadel dwellings 0 to 5; 2 stands unbuilt between the built ones.
-    AddCastle(red, CITADEL, 3, {4, 6}, {BLD_TAVERN, 0, 1, 3, BLD_MAGE_GUILD_1});
+    AddCastle(red, NATION_CITADEL, 3, {4, 6}, {BLD_TAVERN, 0, 1, 3, BLD_MAGE_GUILD_1});
     Show();
     const int32_t creatures[] = {
         Dwelling(*View().GetCastle(), 0).GetCreature(),
@@ -65,7 +65,7 @@ TEST_F(RecruitPage, BuiltDwellingsFillTheButtonsInListOrder)
 
 TEST_F(RecruitPage, TheRecruitDialogBuysIntoTheGarrison)
 {
-    iCastle& castle = AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN, 0, 1});
+    iCastle& castle = AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN, 0, 1});
     iBldDwelling& archers = Dwelling(castle, 1);
     archers.SetAvailable(12);
     const iResourceSet& cost = gCreatureDesc[archers.GetCreature()].cost;
@@ -90,7 +90,7 @@ TEST_F(RecruitPage, TheRecruitDialogBuysIntoTheGarrison)
 
 TEST_F(RecruitPage, StacksMoveBetweenTheGarrisonAndTheVisitingHero)
 {
-    iCastle& castle = AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN});
+    iCastle& castle = AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN});
     castle.Garrison().SetStack(0, 1, 30);
     iHero& hero = AddHero(*red, 0, castle.GetPos());
     hero.Army().Clear();
@@ -112,7 +112,7 @@ TEST_F(RecruitPage, StacksMoveBetweenTheGarrisonAndTheVisitingHero)
 
 TEST_F(RecruitPage, ThePortraitOpensTheHeroScreenForTheVisitingHero)
 {
-    iCastle& castle = AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN});
+    iCastle& castle = AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN});
     iHero& visitor = AddHero(*red, 0, castle.GetPos());
     iHero& other = AddHero(*red, 0, {10, 12});
     red->SelectHero(other);

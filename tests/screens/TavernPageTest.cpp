@@ -26,7 +26,7 @@ protected:
 
 TEST_F(TavernPage, RecruitHiresTheOfferedHeroIntoTheCastle)
 {
-    iCastle& castle = AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN});
+    iCastle& castle = AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN});
     red->NewTavernHero(nullptr);
     iHero* offer = red->GetTavernHero();
     ASSERT_NE(offer, nullptr);
@@ -52,7 +52,7 @@ TEST_F(TavernPage, RecruitHiresTheOfferedHeroIntoTheCastle)
 
 TEST_F(TavernPage, RecruitIsOfferedOnlyWhenTheTavernCanHire)
 {
-    iCastle& castle = AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN});
+    iCastle& castle = AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN});
     red->NewTavernHero(nullptr);
     const int32_t price = red->GetTavernHero()->GetTemplate().cost[RES_GOLD];
     OpenView();
@@ -79,8 +79,8 @@ TEST_F(TavernPage, RecruitIsOfferedOnlyWhenTheTavernCanHire)
 
 TEST_F(TavernPage, PlayersAreMeasuredInSevenCategories)
 {
-    iCastle& castle = AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN});
-    AddCastle(red, TOWER, 1, {14, 6});
+    iCastle& castle = AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN});
+    AddCastle(red, NATION_TOWER, 1, {14, 6});
     castle.Garrison().SetStack(0, 0, 10);
     iHero& hero = AddHero(*red, 0, {20, 12});
     hero.Army().Clear();
@@ -106,15 +106,15 @@ TEST_F(TavernPage, PlayersAreMeasuredInSevenCategories)
 
 TEST_F(TavernPage, RankingsRunFromTheHighestAndKeepThePlayerOrderOnTies)
 {
-    iPlayer* green = world.AddPlayer(PAT_ANY, 2, FORTRESS + 1, PCT_COMPUTER);
-    iPlayer* purple = world.AddPlayer(PAT_ANY, 5, STRONGHOLD + 1, PCT_COMPUTER);
-    AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN});
-    AddCastle(red, CITADEL, 1, {14, 6}, {BLD_TAVERN});
-    AddCastle(red, CITADEL, 1, {24, 6});
-    AddCastle(purple, STRONGHOLD, 1, {34, 6});
-    AddHero(*green, FORTRESS, {10, 16});
-    AddHero(*green, FORTRESS, {14, 16});
-    AddHero(*blue, TOWER, {18, 16});
+    iPlayer* green = world.AddPlayer(PAT_ANY, 2, NATION_FORTRESS + 1, PCT_COMPUTER);
+    iPlayer* purple = world.AddPlayer(PAT_ANY, 5, NATION_STRONGHOLD + 1, PCT_COMPUTER);
+    AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN});
+    AddCastle(red, NATION_CITADEL, 1, {14, 6}, {BLD_TAVERN});
+    AddCastle(red, NATION_CITADEL, 1, {24, 6});
+    AddCastle(purple, NATION_STRONGHOLD, 1, {34, 6});
+    AddHero(*green, NATION_FORTRESS, {10, 16});
+    AddHero(*green, NATION_FORTRESS, {14, 16});
+    AddHero(*blue, NATION_TOWER, {18, 16});
     OpenView();
     View().ShowPage(iCastleView::PAGE_TAVERN);
     const iRankingPanel& panel = Page().Ranking();

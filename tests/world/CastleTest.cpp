@@ -12,6 +12,7 @@
 #include "world/iBldManaVortex.h"
 #include "world/iBldMysticPond.h"
 #include "world/iBldTavern.h"
+#include "world/iCastleTemplate.h"
 #include "world/iWeekInfo.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,6 @@
 namespace {
 
 using encounter::EncounterWorld;
-
-enum Nation : int32_t
-{
-    CITADEL,
-    STRONGHOLD,
-    TOWER,
-    DUNGEON,
-    FORTRESS,
-    NECROPOLIS,
-};
 
 // Builds the buildings of the castle as play does (their effects, then their activation), without paying.
 void BuildAll(iCastle& castle, std::initializer_list<int32_t> ids)
@@ -52,7 +43,7 @@ iWeekInfo Week(int32_t type, int32_t creature = -1, bool newMonth = false)
 TEST(CastleBuild, OneBuildingADayPaidByTheOwner)
 {
     EncounterWorld w;
-    iCastle& castle = w.SizedCastle({5, 5}, &w.human, CITADEL, 2);
+    iCastle& castle = w.SizedCastle({5, 5}, &w.human, NATION_CITADEL, 2);
     w.human.Resources() = {{3000, 10, 10, 0, 0, 0, 0}};
     castle.UpdateBuildStates();
     iBuildingList& list = castle.Buildings();
@@ -84,7 +75,7 @@ TEST(CastleBuild, OneBuildingADayPaidByTheOwner)
     EXPECT_TRUE(castle.Build(hut));
 
     // Nobody builds in a castle without an owner.
-    iCastle& neutral = w.SizedCastle({10, 5}, nullptr, CITADEL, 2);
+    iCastle& neutral = w.SizedCastle({10, 5}, nullptr, NATION_CITADEL, 2);
     EXPECT_FALSE(castle.Build(*neutral.Buildings().Find(BLD_TAVERN))); // not this castle's building
     EXPECT_FALSE(neutral.Build(*neutral.Buildings().Find(BLD_TAVERN)));
 }
@@ -92,17 +83,17 @@ TEST(CastleBuild, OneBuildingADayPaidByTheOwner)
 TEST(CastleBuild, NewBuildingsActOnTheirOwner)
 {
     EncounterWorld w;
-    iCastle& citadel = w.SizedCastle({4, 4}, &w.human, CITADEL, 2);
+    iCastle& citadel = w.SizedCastle({4, 4}, &w.human, NATION_CITADEL, 2);
     EXPECT_EQ(w.human.Stats()[STAT_INCOME_GOLD], 500);
     BuildAll(citadel, {BLD_TAVERN, 44, 62}); // Town Hall, Lookout Tower
     EXPECT_EQ(w.human.Stats()[STAT_INCOME_GOLD], 1000);
     EXPECT_EQ(w.human.Stats()[STAT_TRAVEL_BONUS], 5);
     EXPECT_EQ(citadel.GetSightRadius(), 5 + 6 + 4);
 
-    iCastle& tower = w.SizedCastle({10, 4}, &w.human, TOWER, 3);
+    iCastle& tower = w.SizedCastle({10, 4}, &w.human, NATION_TOWER, 3);
     BuildAll(tower, {36, 37, 41}); // Mage Guild 1 and 2, Magic Node
     EXPECT_EQ(w.human.Stats()[STAT_MYSTICISM], 1);
-    iCastle& necropolis = w.SizedCastle({4, 10}, &w.human, NECROPOLIS, 2);
+    iCastle& necropolis = w.SizedCastle({4, 10}, &w.human, NATION_NECROPOLIS, 2);
     BuildAll(necropolis, {72});
     EXPECT_EQ(w.human.Stats()[STAT_NECROMANCY], 10);
 
@@ -123,7 +114,7 @@ TEST(CastleBuild, NewBuildingsActOnTheirOwner)
 TEST(CastleBuild, DefenceValueCountsTurretsAndMoat)
 {
     EncounterWorld w;
-    iCastle& castle = w.SizedCastle({4, 4}, &w.human, CITADEL, 3);
+    iCastle& castle = w.SizedCastle({4, 4}, &w.human, NATION_CITADEL, 3);
     EXPECT_EQ(castle.GetDefenceValue(false), 0); // no garrison
     EXPECT_EQ(castle.GetDefenceValue(true), 0);
     BuildAll(castle, {BLD_MOAT, BLD_MAIN_TURRET, BLD_LEFT_TURRET, BLD_FORTIFICATIONS});
@@ -154,7 +145,7 @@ TEST(CastleWeek, DwellingsGrowByTheKindOfWeek)
     };
     for (const auto& test : cases) {
         EncounterWorld w;
-        iCastle& castle = w.SizedCastle({4, 4}, &w.human, STRONGHOLD, 2);
+        iCastle& castle = w.SizedCastle({4, 4}, &w.human, NATION_STRONGHOLD, 2);
         BuildAll(castle, {9});
         auto& dwelling = *DynamicCast<iBldDwelling>(castle.Buildings().Find(9));
         EXPECT_EQ(dwelling.GetAvailable(), 6) << test.what; // a new dwelling holds one week's growth
@@ -170,8 +161,8 @@ TEST(CastleWeek, DwellingsGrowByTheKindOfWeek)
 TEST(CastleWeek, OnlyAnOwnerlessCastleGrowsItsGarrisonByChance)
 {
     EncounterWorld w;
-    iCastle& neutral = w.SizedCastle({4, 4}, nullptr, DUNGEON, 1);
-    iCastle& owned = w.SizedCastle({10, 4}, &w.human, DUNGEON, 1);
+    iCastle& neutral = w.SizedCastle({4, 4}, nullptr, NATION_DUNGEON, 1);
+    iCastle& owned = w.SizedCastle({10, 4}, &w.human, NATION_DUNGEON, 1);
     uint32_t expected = w.world.Random();
     iArmy garrison;
     for (int32_t level = 1; level <= 3; ++level) {
@@ -197,21 +188,21 @@ TEST(CastleStart, TheStartingHeroIsOfTheCastlesClass)
         castle->Init(true);
         return *castle;
     };
-    const iCastle& warlocks = starting({2, 2}, &w.human, DUNGEON);
+    const iCastle& warlocks = starting({2, 2}, &w.human, NATION_DUNGEON);
     const iHero* hero = warlocks.GetVisitingHero();
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->GetClass(), DUNGEON);
+    EXPECT_EQ(hero->GetClass(), NATION_DUNGEON);
     EXPECT_EQ(hero->GetOwner(), &w.human);
     EXPECT_EQ(hero->GetFacing(), 1);
     // The pool's other Warlock next, then any hero once no Warlock is left.
-    EXPECT_EQ(starting({6, 2}, &w.human, DUNGEON).GetVisitingHero()->GetClass(), DUNGEON);
-    const iHero* any = starting({10, 2}, &w.human, DUNGEON).GetVisitingHero();
+    EXPECT_EQ(starting({6, 2}, &w.human, NATION_DUNGEON).GetVisitingHero()->GetClass(), NATION_DUNGEON);
+    const iHero* any = starting({10, 2}, &w.human, NATION_DUNGEON).GetVisitingHero();
     ASSERT_NE(any, nullptr);
-    EXPECT_NE(any->GetClass(), DUNGEON);
+    EXPECT_NE(any->GetClass(), NATION_DUNGEON);
     // An ownerless castle gets none.
-    EXPECT_EQ(starting({14, 2}, nullptr, DUNGEON).GetVisitingHero(), nullptr);
+    EXPECT_EQ(starting({14, 2}, nullptr, NATION_DUNGEON).GetVisitingHero(), nullptr);
     // A castle the map put a hero into keeps that one.
-    iCastle& probe = w.SizedCastle({18, 2}, &w.human, TOWER, 1);
+    iCastle& probe = w.SizedCastle({18, 2}, &w.human, NATION_TOWER, 1);
     auto* occupied = new iCastle(probe.GetTemplate(), {18, 8}, u"Held", true, w.world);
     occupied->SetOwner(&w.human);
     w.world.AddCastle(occupied);
@@ -225,7 +216,7 @@ TEST(CastleStart, TheStartingHeroIsOfTheCastlesClass)
 TEST(MageGuild, AHeroLearnsWhatItsWisdomAllows)
 {
     EncounterWorld w;
-    iCastle& castle = w.SizedCastle({4, 4}, &w.human, TOWER, 2);
+    iCastle& castle = w.SizedCastle({4, 4}, &w.human, NATION_TOWER, 2);
     BuildAll(castle, {36, 37, 38});
     const auto guild = [&castle](int32_t level) {
         return DynamicCast<iBldMageGuild>(castle.Buildings().Find(35 + level));
@@ -266,7 +257,7 @@ TEST(MageGuild, AHeroLearnsWhatItsWisdomAllows)
 TEST(MageGuild, TheLibraryRestocksTheGuildsEachMonth)
 {
     EncounterWorld w;
-    iCastle& castle = w.SizedCastle({4, 4}, &w.human, TOWER, 2);
+    iCastle& castle = w.SizedCastle({4, 4}, &w.human, NATION_TOWER, 2);
     BuildAll(castle, {36, 37, 67});
     auto& first = *DynamicCast<iBldMageGuild>(castle.Buildings().Find(36));
     iHero& visitor = w.Hero(w.human, {4, 4});
@@ -289,7 +280,7 @@ TEST(MageGuild, TheLibraryRestocksTheGuildsEachMonth)
 TEST(Tavern, MoraleOnlyWhileTheHeroIsInside)
 {
     EncounterWorld w;
-    iCastle& castle = w.SizedCastle({4, 4}, &w.human, CITADEL, 2);
+    iCastle& castle = w.SizedCastle({4, 4}, &w.human, NATION_CITADEL, 2);
     iHero& hero = w.Hero(w.human, {4, 4});
     EXPECT_EQ(hero.GetStat(STAT_MORALE), 0);
     BuildAll(castle, {BLD_TAVERN}); // built with the hero inside: it enters the new tavern
@@ -309,14 +300,14 @@ TEST(Tavern, MoraleOnlyWhileTheHeroIsInside)
 TEST(Tavern, HiringTakesTheOfferOncePerWeek)
 {
     EncounterWorld w;
-    iCastle& castle = w.SizedCastle({4, 4}, &w.human, DUNGEON, 2);
+    iCastle& castle = w.SizedCastle({4, 4}, &w.human, NATION_DUNGEON, 2);
     BuildAll(castle, {BLD_TAVERN});
     iBldTavern& tavern = *castle.GetTavern(true);
     EXPECT_EQ(tavern.GetHireState(), HS_NO_HERO);
     w.human.NewTavernHero(nullptr);
     iHero* offer = tavern.GetHeroForHire();
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->GetClass(), DUNGEON);
+    EXPECT_EQ(offer->GetClass(), NATION_DUNGEON);
 
     EXPECT_EQ(tavern.GetHireState(), HS_UNAFFORDABLE); // 2500 gold
     EXPECT_FALSE(tavern.HireHero());
@@ -350,7 +341,7 @@ TEST(Tavern, HiringTakesTheOfferOncePerWeek)
 TEST(CastleBuildings, VisitBonusAndVortexCountOncePerHeroAndWeek)
 {
     EncounterWorld w;
-    iCastle& hall = w.SizedCastle({4, 4}, &w.human, STRONGHOLD, 2);
+    iCastle& hall = w.SizedCastle({4, 4}, &w.human, NATION_STRONGHOLD, 2);
     BuildAll(hall, {BLD_TAVERN, 64}); // the Hall of Valhalla: attack + 1
     iHero& hero = w.Hero(w.human, {4, 4});
     EXPECT_EQ(hero.GetBaseStats()[STAT_ATTACK], 1);
@@ -360,7 +351,7 @@ TEST(CastleBuildings, VisitBonusAndVortexCountOncePerHeroAndWeek)
     hero.SetPos({4, 4});
     EXPECT_EQ(hero.GetBaseStats()[STAT_ATTACK], 1); // twice visited, once raised
 
-    iCastle& dungeon = w.SizedCastle({10, 4}, &w.human, DUNGEON, 2);
+    iCastle& dungeon = w.SizedCastle({10, 4}, &w.human, NATION_DUNGEON, 2);
     BuildAll(dungeon, {36, 69});
     auto& vortex = *DynamicCast<iBldManaVortex>(dungeon.Buildings().Find(69));
     iHero& full = w.StatHero(w.human, {14, 10}, 1); // 10 spell points
@@ -389,7 +380,7 @@ TEST(CastleBuildings, VisitBonusAndVortexCountOncePerHeroAndWeek)
 TEST(CastleBuildings, TreasuryAndPondPayTheirOwnerEachWeek)
 {
     EncounterWorld w;
-    iCastle& castle = w.SizedCastle({4, 4}, &w.human, FORTRESS, 2);
+    iCastle& castle = w.SizedCastle({4, 4}, &w.human, NATION_FORTRESS, 2);
     BuildAll(castle, {71});
     auto& pond = *DynamicCast<iBldMysticPond>(castle.Buildings().Find(71));
     iString line;
@@ -421,7 +412,7 @@ TEST(CastleBuildings, TreasuryAndPondPayTheirOwnerEachWeek)
 TEST(CastleBuildings, TheCoverOfDarknessHidesTheCastleFromOthers)
 {
     EncounterWorld w;
-    iCastle& castle = w.SizedCastle({10, 10}, &w.human, NECROPOLIS, 2);
+    iCastle& castle = w.SizedCastle({10, 10}, &w.human, NATION_NECROPOLIS, 2);
     w.computer.Fog().RevealDisc({10, 10}, 12);
     w.human.UpdateFog();
     ASSERT_FALSE(w.computer.Fog().IsUnexplored({10, 10}));
@@ -449,7 +440,8 @@ TEST(CastleSave, AHeroInsideGetsBackOnlyWhatItsRecordLacks)
     data.PrepareGame(seed);
     iPlayer* owner = world.AddPlayer(PAT_ANY, 0, 4, PCT_HUMAN);
     uint16_t dungeon = 0;
-    while (data.GetCastleTemplate(dungeon)->GetNation() != DUNGEON || data.GetCastleTemplate(dungeon)->GetSize() != 2)
+    while (data.GetCastleTemplate(dungeon)->GetNation() != NATION_DUNGEON ||
+           data.GetCastleTemplate(dungeon)->GetSize() != 2)
         ++dungeon;
     auto* castle = new iCastle(*data.GetCastleTemplate(dungeon), {8, 8}, u"Keep", false, world);
     castle->SetOwner(owner);

@@ -30,18 +30,8 @@ namespace show {
 
 namespace {
 
-enum Nation : int32_t
-{
-    CITADEL,
-    STRONGHOLD,
-    TOWER,
-    DUNGEON,
-    FORTRESS,
-    NECROPOLIS,
-    NATIONS
-};
-
-constexpr const char* cNationNames[NATIONS] = {"citadel", "stronghold", "tower", "dungeon", "fortress", "necropolis"};
+constexpr const char* cNationNames[NATION_COUNT] = {"citadel", "stronghold", "tower",
+                                                    "dungeon", "fortress",   "necropolis"};
 
 // Per nation: the buildings a castle has after a week or two of play, and the building the construction
 // scene selects (one whose prerequisites are still missing).
@@ -51,7 +41,7 @@ struct iNationPlan
     int32_t selected;
 };
 
-const iNationPlan cPlans[NATIONS] = {
+const iNationPlan cPlans[NATION_COUNT] = {
     {{42, 0, 1, 36, 43}, 4},        // Citadel: the Jousting Arena needs the Guardhouse and Barracks
     {{42, 6, 7, 36}, 10},           // Stronghold: the Troll Bridge needs the Ogre fort
     {{42, 12, 13, 36, 37, 43}, 17}, // Tower: the Cloud Castle
@@ -69,25 +59,25 @@ public:
     {
         world.InitMap(48, 24);
         data.PrepareGame(world.Random());
-        red = world.AddPlayer(PAT_ANY, 0, CITADEL + 1, PCT_HUMAN);
-        iPlayer* blue = world.AddPlayer(PAT_ANY, 1, DUNGEON + 1, PCT_COMPUTER);
-        iPlayer* green = world.AddPlayer(PAT_ANY, 2, FORTRESS + 1, PCT_COMPUTER);
-        iPlayer* purple = world.AddPlayer(PAT_ANY, 5, STRONGHOLD + 1, PCT_COMPUTER);
+        red = world.AddPlayer(PAT_ANY, 0, NATION_CITADEL + 1, PCT_HUMAN);
+        iPlayer* blue = world.AddPlayer(PAT_ANY, 1, NATION_DUNGEON + 1, PCT_COMPUTER);
+        iPlayer* green = world.AddPlayer(PAT_ANY, 2, NATION_FORTRESS + 1, PCT_COMPUTER);
+        iPlayer* purple = world.AddPlayer(PAT_ANY, 5, NATION_STRONGHOLD + 1, PCT_COMPUTER);
         red->Resources() = {{14750, 18, 22, 7, 4, 11, 3}};
         blue->Resources() = {{21000, 30, 30, 12, 12, 12, 12}};
         green->Resources() = {{6000, 8, 12, 2, 5, 3, 4}};
         purple->Resources() = {{9000, 15, 9, 4, 2, 6, 7}};
-        for (int32_t nation = 0; nation < NATIONS; ++nation) {
+        for (int32_t nation = 0; nation < NATION_COUNT; ++nation) {
             castles[nation] = &AddCastle(red, nation, iPoint(4 + 7 * nation, 6));
             for (int32_t building : cPlans[nation].built) {
                 castles[nation]->Buildings().Find(building)->Build();
             }
         }
-        AddCastle(blue, DUNGEON, iPoint(6, 16));
-        Hire(*blue, DUNGEON, iPoint(12, 18));
-        Hire(*green, FORTRESS, iPoint(20, 18));
-        Hire(*green, FORTRESS, iPoint(24, 18));
-        Hire(*purple, STRONGHOLD, iPoint(30, 18));
+        AddCastle(blue, NATION_DUNGEON, iPoint(6, 16));
+        Hire(*blue, NATION_DUNGEON, iPoint(12, 18));
+        Hire(*green, NATION_FORTRESS, iPoint(20, 18));
+        Hire(*green, NATION_FORTRESS, iPoint(24, 18));
+        Hire(*purple, NATION_STRONGHOLD, iPoint(30, 18));
         world.StartFirstTurn(0, true);
     }
     ~Kingdoms() { world.Clear(); }
@@ -98,7 +88,7 @@ public:
     // marketplace, and with a visitor a wizard in it (who keeps the tavern from hiring).
     iCastle& ShowCastle(bool visitor = true)
     {
-        iCastle& tower = *castles[TOWER];
+        iCastle& tower = *castles[NATION_TOWER];
         for (int32_t building : {14, 15, 38, 39}) {
             tower.Buildings().Find(building)->Build();
         }
@@ -106,7 +96,7 @@ public:
         tower.Garrison().SetStack(1, 13, 12);
         tower.Garrison().SetStack(4, 14, 5);
         if (visitor) {
-            iHero& hero = Hire(*red, TOWER, tower.GetPos());
+            iHero& hero = Hire(*red, NATION_TOWER, tower.GetPos());
             hero.Army().Clear();
             hero.Army().SetStack(0, 15, 4);
             hero.Army().SetStack(2, 12, 20);
@@ -122,7 +112,7 @@ public:
         castle.UpdateBuildStates();
     }
 
-    iCastle* castles[NATIONS] = {};
+    iCastle* castles[NATION_COUNT] = {};
     iPlayer* red = nullptr;
 
 private:
@@ -239,7 +229,7 @@ std::vector<std::string> CastleSceneNames()
 bool RunCastleScene(const std::string& name, iViewMgr& mgr, Stage& stage, iGameData& data)
 {
     SceneFunction scene;
-    for (int32_t nation = 0; nation < NATIONS; ++nation) {
+    for (int32_t nation = 0; nation < NATION_COUNT; ++nation) {
         if (name == std::string("castle-construct-") + cNationNames[nation]) {
             scene = [nation](iCastleView& view, Stage& s, Kingdoms& k) { Construct(nation, view, s, k); };
         }
