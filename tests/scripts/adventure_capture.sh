@@ -7,9 +7,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
 
 bin=${TARNWICK_BIN:?TARNWICK_BIN must point at the build bin folder}
-out=$(cd "$bin/.." && pwd)/capture
-mkdir -p "$out"
-capture_prepare
+capture_prepare "$bin"
 
 # Game pixels of the controls the script taps.
 new_game=tap=160,107      # the menu's first row
@@ -17,21 +15,16 @@ list_ok=tap=105,201
 setup_ok=tap=105,193
 hot_seat_ok=tap=160,158   # the Ok of the screen that hands a hot-seat game to its first player
 
-play() {
-    xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER "$bin/gdemo" --out "$work" "$@" \
-        2>"$work/stderr.txt" || { echo "gdemo failed"; cat "$work/stderr.txt"; exit 1; }
-}
-
 dump() { TARNWICK_GAMEDATA="$bin/Data/objects.dat" "$TARNWICK_TOOLS/gamedump" "$1"; }
 
 ford=$(scenario_tap ford_of_tarn)
 # A shot is taken after the frame that follows it, so a step after a shot waits for that frame.
-play wait=800 shot=main-menu wait=50 $new_game wait=600 "$ford" wait=400 shot=scenario-list \
-    wait=50 $list_ok wait=600 shot=new-game-setup wait=50 $setup_ok wait=1500 shot=adventure-ford_of_tarn wait=50 \
-    hold=6 wait=300 shot=adventure-survey wait=50 release=6 wait=100 \
+shots="main-menu scenario-list new-game-setup adventure-ford_of_tarn adventure-survey adventure-route adventure-fog"
+capture_game "$bin/gdemo" "$shots" wait=800 shot=main-menu wait=50 $new_game wait=600 "$ford" wait=400 \
+    shot=scenario-list wait=50 $list_ok wait=600 shot=new-game-setup wait=50 $setup_ok wait=1500 \
+    shot=adventure-ford_of_tarn wait=50 hold=6 wait=300 shot=adventure-survey wait=50 release=6 wait=100 \
     tap=40,190 wait=500 tap=40,190 wait=450 shot=adventure-route wait=3000 \
     hold=4 wait=520 release=4 wait=300 shot=adventure-fog wait=100 close
-shots="main-menu scenario-list new-game-setup adventure-ford_of_tarn adventure-survey adventure-route adventure-fog"
 
 # Every other scenario at its start, as its first player sees it.
 for map in "$bin"/Maps/*.twm; do
@@ -39,19 +32,13 @@ for map in "$bin"/Maps/*.twm; do
     [ "$stem" != ford_of_tarn ] || continue
     rm -rf "$XDG_DATA_HOME"
     humans=$(dump "$map" | grep -c '^setup [a-z]*: nation [0-9], [a-z ]*, human, ' || true)
-    row=$(scenario_tap "$stem")
-    steps=(wait=800 $new_game wait=600 "$row" wait=400 $list_ok wait=600 $setup_ok wait=1500)
+    read -r -a steps <<<"$(new_game_steps "$stem")"
     [ "$humans" -lt 2 ] || steps+=($hot_seat_ok wait=600)
-    play "${steps[@]}" shot="adventure-$stem" wait=100 close
+    capture_game "$bin/gdemo" "adventure-$stem" "${steps[@]}" shot="adventure-$stem" wait=100 close
     shots="$shots adventure-$stem"
 done
 
 for name in $shots; do
-    if [ ! -s "$work/$name.bmp" ]; then
-        echo "no picture of $name"
-        exit 1
-    fi
-    convert "$work/$name.bmp" -filter point -resize 300% "$out/$name.png"
     bright=$(convert "$out/$name.png" -format "%[fx:maxima.r+maxima.g+maxima.b]" info:)
     if [ "$bright" = 0 ]; then
         echo "$name shows nothing"

@@ -4,31 +4,21 @@
 # nation, the recruit dialog) and keeps a picture of each in <build>/capture/<scene>.png, as castle-recruit.png
 # or castle-construct-necropolis.png, for a reviewer to look at; then starts a game and opens the castle screen
 # from the adventure map's castle bar, kept as castle-from-map.png, with its castle list and game menu open
-# (castle-list.png, castle-game-menu.png).
+# (castle-screen-list.png, castle-screen-menu.png).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
 
 tools=${TARNWICK_TOOLS:?TARNWICK_TOOLS must point at the build tools folder}
 bin=${TARNWICK_BIN:?TARNWICK_BIN must point at the build bin folder}
-out=$(cd "$tools/.." && pwd)/capture
-mkdir -p "$out"
-capture_prepare
+capture_prepare "$tools"
 mapfile -t scenes < <("$tools/dlgshow" --list-screens)
 capture_scenes "$tools/dlgshow" "$out" "${scenes[@]}"
 
-# Game pixels: the menu's New Game, the scenario list's row of The Ford of Tarn and Ok, the setup's Ok, the castle
-# bar's castle screen button; on the castle screen its castle button (the castle list), a tap beside the list
-# that closes it, and the game menu button.
-ford=$(scenario_tap ford_of_tarn)
-xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER "$bin/gdemo" --out "$work" wait=800 tap=160,107 \
-    wait=600 "$ford" wait=400 tap=105,201 wait=600 tap=105,193 wait=1500 tap=210,230 wait=600 \
-    shot=castle-from-map wait=50 tap=16,230 wait=300 shot=castle-list wait=50 tap=250,120 wait=300 tap=311,7 \
-    wait=300 shot=castle-game-menu wait=50 close 2>"$work/stderr.txt" ||
-    { echo "gdemo failed"; cat "$work/stderr.txt"; exit 1; }
-for name in castle-from-map castle-list castle-game-menu; do
-    [ -s "$work/$name.bmp" ] || { echo "no picture $name of the castle screen opened from the map"; exit 1; }
-    convert "$work/$name.bmp" -filter point -resize 300% "$out/$name.png"
-done
+# Game pixels: the castle bar's castle screen button; on the castle screen its castle button (the castle list),
+# a tap beside the list that closes it, and the game menu button.
+capture_game "$bin/gdemo" "castle-from-map castle-screen-list castle-screen-menu" $(new_game_steps ford_of_tarn) \
+    tap=210,230 wait=600 shot=castle-from-map wait=50 tap=16,230 wait=300 shot=castle-screen-list wait=50 \
+    tap=250,120 wait=300 tap=311,7 wait=300 shot=castle-screen-menu wait=50 close
 colours=$(identify -format "%k" "$out/castle-from-map.png")
 [ "$colours" -ge 200 ] || { echo "castle-from-map.png shows only $colours colours"; exit 1; }
 # The castle screen's title bar is black between its previous button and its name strip (game column 32).

@@ -6,8 +6,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
 
 tools=${TARNWICK_TOOLS:?TARNWICK_TOOLS must point at the build tools folder}
-out=$(cd "$tools/.." && pwd)/capture
-mkdir -p "$out"
-capture_prepare
+capture_prepare "$tools"
 mapfile -t scenes < <("$tools/dlgshow" --list)
 capture_scenes "$tools/dlgshow" "$out" "${scenes[@]}"

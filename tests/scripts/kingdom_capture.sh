@@ -10,9 +10,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
 
 bin=${TARNWICK_BIN:?TARNWICK_BIN must point at the build bin folder}
-out=$(cd "$bin/.." && pwd)/capture
-mkdir -p "$out"
-capture_prepare
+capture_prepare "$bin"
 
 # A u32 as four little-endian bytes, and an entry of the score file: the name's UTF-16 units, date, days, score.
 u32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
@@ -46,7 +44,9 @@ hero_list=tap=16,229 castle_list=tap=180,229 anywhere=tap=160,120
 overview=tap=283,229 zoom_in=tap=10,230 overview_back=tap=305,229
 
 # A shot is taken after the frame that follows it, so a step after a shot waits for that frame.
-xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER "$bin/gdemo" --out "$work" \
+shots="hall-of-fame hold-popup hero-list castle-list game-menu kingdom-overview settings key-map system-menu
+    save-dialog overview-map load-dialog"
+capture_game "$bin/gdemo" "$shots" \
     wait=800 $menu_fame wait=500 shot=hall-of-fame wait=50 $fame_ok wait=300 \
     $menu_new wait=600 $ford wait=400 $list_ok wait=600 $setup_ok wait=1500 \
     hold=0 down=300,112 wait=600 shot=hold-popup wait=50 up=300,112 release=0 wait=300 \
@@ -62,16 +62,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER "$bin/gdemo" --ou
     $slot2 wait=300 $slot_pick wait=600 \
     $overview wait=500 $zoom_in wait=300 shot=overview-map wait=50 $overview_back wait=500 \
     $game_menu wait=300 $row_system wait=500 $system_exit wait=500 $yes wait=1200 \
-    $menu_load wait=500 $slot1 wait=300 shot=load-dialog wait=50 $slot_cancel wait=300 $menu_quit wait=300 \
-    2>"$work/stderr.txt" || { echo "gdemo failed"; cat "$work/stderr.txt"; exit 1; }
+    $menu_load wait=500 $slot1 wait=300 shot=load-dialog wait=50 $slot_cancel wait=300 $menu_quit wait=300
 
-for name in hall-of-fame hold-popup hero-list castle-list game-menu kingdom-overview settings key-map \
-    system-menu save-dialog overview-map load-dialog; do
-    if [ ! -s "$work/$name.bmp" ]; then
-        echo "no picture of $name"
-        exit 1
-    fi
-    convert "$work/$name.bmp" -filter point -resize 300% "$out/$name.png"
+for name in $shots; do
     colours=$(identify -format "%k" "$out/$name.png")
     # The overview map is blocks of a few flat colours.
     if [ "$colours" -lt 16 ]; then

@@ -7,9 +7,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
 
 tools=${TARNWICK_TOOLS:?TARNWICK_TOOLS must point at the build tools folder}
-out=$(cd "$tools/.." && pwd)/capture
-mkdir -p "$out"
-capture_prepare
+capture_prepare "$tools"
 
 # The third dialog's frame starts at game pixel (76, 84), window pixel (229, 253), in the demo's orange.
 frame_test='[ "$(convert "$work/window.png" -format "%[pixel:p{229,253}]" info:)" = "srgb(255,165,0)" ]'

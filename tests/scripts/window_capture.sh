@@ -6,9 +6,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/support/capture.sh"
 
 bin=${TARNWICK_BIN:?TARNWICK_BIN must point at the build bin folder}
-out=$(cd "$bin/.." && pwd)/capture
-mkdir -p "$out"
-capture_prepare
+capture_prepare "$bin"
 
 # Ready once something other than black shows in the window.
 capture_run '[ "$(convert "$work/window.png" -format "%[fx:maxima.r+maxima.g+maxima.b]" info:)" != 0 ]' \

@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the test scripts that run a program in a virtual X display and capture its window.
-# Source it, call capture_prepare, then capture_run.
+# Source it, call capture_prepare, then capture_run, capture_scenes or capture_game.
 
-# Makes the work folder $work (removed on exit) and the environment: user data and runtime folders of its own, no
-# sound, and no leak report for the system's X and D-Bus libraries, which keep memory until exit with
-# stacks the sanitizer cannot walk (leaks of our own are caught by the headless tests).
+# capture_prepare <a folder of the build>
+# Makes the folder $out, capture/ of the build, where the pictures stay; the work folder $work (removed on exit);
+# and the environment: user data and runtime folders of its own, no sound, and no leak report for the system's X
+# and D-Bus libraries, which keep memory until exit with stacks the sanitizer cannot walk (leaks of our own are
+# caught by the headless tests).
 capture_prepare() {
+    out=$(cd "$1/.." && pwd)/capture
+    mkdir -p "$out"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     export XDG_DATA_HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
@@ -97,4 +101,26 @@ scenario_tap() {
     done | sort -s -t $'\t' -k1,1 | cut -f2 | grep -n -x "$1" | cut -d: -f1)
     [ -n "$row" ] || { echo "no map $1 in the scenario list" >&2; return 1; }
     echo "tap=100,$((71 + 15 * (row - 1)))"
+}
+
+# new_game_steps <map file stem>: the gdemo steps that start a new game of that scenario from the main menu: the
+# menu's New Game, the scenario's row and Ok, the setup's Ok.
+new_game_steps() {
+    local row
+    row=$(scenario_tap "$1")
+    echo "wait=800 tap=160,107 wait=600 $row wait=400 tap=105,201 wait=600 tap=105,193 wait=1500"
+}
+
+# capture_game <gdemo> "<shot>..." <step>...
+# Plays the steps into the game with gdemo in a virtual X display and keeps each shot named in the list, at the
+# window's 3x, as $out/<shot>.png. Fails when the game does not end cleanly or a shot is missing.
+capture_game() {
+    local gdemo=$1 shots=$2 name
+    shift 2
+    xvfb-run -a -s "-screen 0 1280x1024x24" env -u SDL_VIDEODRIVER "$gdemo" --out "$work" "$@" \
+        2>"$work/stderr.txt" || { echo "gdemo failed"; cat "$work/stderr.txt"; return 1; }
+    for name in $shots; do
+        [ -s "$work/$name.bmp" ] || { echo "no picture of $name"; return 1; }
+        convert "$work/$name.bmp" -filter point -resize 300% "$out/$name.png"
+    done
 }
