@@ -2,6 +2,7 @@
 // The headless application and its view manager, which the screen and dialog benchmarks compose frames with.
 #pragma once
 
+#include "GameMedia.h"
 #include "kdmlib/iAppFlags.h"
 #include "kdmlib/iDialog.h"
 #include "kdmlib/iDib.h"
@@ -13,14 +14,23 @@
 
 #include <optional>
 
-// The application on the headless platform with a view manager. When the application does not start, the
-// benchmark is told to skip and the screen tests false.
+// What a screen draws with besides its own pictures: nothing more, or the game's fonts, sprites and data.
+enum class ScreenMedia
+{
+    None,
+    Game,
+};
+
+// The application on the headless platform with a view manager. When the application does not start, or the
+// media asked for do not load, the benchmark is told to skip and the screen tests false.
 class HeadlessScreen
 {
 public:
-    explicit HeadlessScreen(benchmark::State& state)
+    explicit HeadlessScreen(benchmark::State& state, ScreenMedia media = ScreenMedia::None)
     {
-        if (m_app.Init(m_platform, "bench", nullptr, 30, kAppLandscape)) {
+        if (media == ScreenMedia::Game && !(m_data = LoadGame())) {
+            state.SkipWithError("no game data");
+        } else if (m_app.Init(m_platform, "bench", nullptr, 30, kAppLandscape)) {
             m_mgr.emplace(m_app, m_platform.Time());
         } else {
             state.SkipWithError("no headless application");
@@ -31,11 +41,14 @@ public:
 
     explicit operator bool() const { return m_mgr.has_value(); }
     iViewMgr& Mgr() { return *m_mgr; }
+    // Only with the game's media.
+    iGameData& Data() const { return *m_data; }
 
 private:
     HeadlessPlatform m_platform;
     iGXApp m_app;
     std::optional<iViewMgr> m_mgr;
+    iGameData* m_data = nullptr;
 };
 
 // Opens the dialog as DoModal does, without running its loop; the caller pops it.

@@ -2,7 +2,6 @@
 // Composing a whole frame of the castle screen: the top, title and bottom bars and one page drawn anew, as
 // after any change the player makes. Argument: the page (0 construction, 1 recruit, 2 mage guild, 3 marketplace,
 // 4 tavern). Target: under 0.3 ms for the construction page.
-#include "GameMedia.h"
 #include "HeadlessScreen.h"
 #include "dialogs/iWorldHost.h"
 #include "screens/iBuildingListBox.h"
@@ -46,18 +45,13 @@ iCastle& MakeCastle(iGameWorld& world, iGameData& data)
 
 void BM_CastleScreenFrame(benchmark::State& state)
 {
-    iGameData* data = LoadGame();
-    if (!data) {
-        state.SkipWithError("no game data");
-        return;
-    }
-    HeadlessScreen screen(state);
+    HeadlessScreen screen(state, ScreenMedia::Game);
     if (!screen) {
         return;
     }
     iViewMgr& mgr = screen.Mgr();
-    iGameWorld world(*data);
-    const iCastle& castle = MakeCastle(world, *data);
+    iGameWorld world(screen.Data());
+    const iCastle& castle = MakeCastle(world, screen.Data());
     {
         iWorldHost host(world);
         iCastleView view(&mgr);

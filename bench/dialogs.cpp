@@ -2,7 +2,6 @@
 // Composing a frame while one of the game's largest dialogs is open over a full-screen view: the view, the
 // framed panel with its ornaments, the texts, pictures and controls, every frame. Target: under 50 us for the
 // frames of an unchanged dialog.
-#include "GameMedia.h"
 #include "HeadlessScreen.h"
 #include "dialogs/TextStyles.h"
 #include "dialogs/iCastleChoiceDlg.h"
@@ -44,11 +43,7 @@ private:
 void ComposeOverView(benchmark::State& state, const std::function<std::unique_ptr<iDialog>(iViewMgr&)>& make)
 {
     const bool changed = state.range(0) != 0;
-    if (!LoadGame()) {
-        state.SkipWithError("no game data");
-        return;
-    }
-    HeadlessScreen screen(state);
+    HeadlessScreen screen(state, ScreenMedia::Game);
     if (!screen) {
         return;
     }

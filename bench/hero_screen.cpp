@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hero screen drawn whole, every widget of it, on each of its three pages: a grown hero with eight
 // skills, a full army, worn artifacts and a spell book of every school. Target: a full frame under 0.3 ms.
-#include "GameMedia.h"
 #include "HeadlessScreen.h"
 #include "dialogs/iSegmentedCtrl.h"
 #include "dialogs/iWorldHost.h"
@@ -64,17 +63,12 @@ private:
 
 void BM_HeroScreenFullFrame(benchmark::State& state)
 {
-    iGameData* data = LoadGame();
-    if (!data) {
-        state.SkipWithError("no game data");
-        return;
-    }
-    HeadlessScreen screen(state);
+    HeadlessScreen screen(state, ScreenMedia::Game);
     if (!screen) {
         return;
     }
     iViewMgr& mgr = screen.Mgr();
-    Game game(*data);
+    Game game(screen.Data());
     iHeroView view(&mgr, GV_ADVENTURE);
     const int32_t page = static_cast<int32_t>(state.range(0));
     view.BottomBar().Tabs().SetSelected(page);
