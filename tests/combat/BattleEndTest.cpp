@@ -25,13 +25,7 @@ bool Holds(const iHero& hero, uint16_t artifact)
 class BattleEnd : public CombatTest
 {
 protected:
-    void SetUp() override
-    {
-        Data();
-        ASSERT_TRUE(world.InitMap(16, 12));
-        human = world.AddPlayer(PAT_ANY, 0, 1, PCT_HUMAN);
-        computer = world.AddPlayer(PAT_ANY, 3, 2, PCT_COMPUTER);
-    }
+    void SetUp() override { AddHumanAndComputer(); }
     iHero& PutHero(iPlayer* player, uint16_t id, const iPoint& cell, const iArmy& army)
     {
         iHero* hero = world.AddHero(data.TakeHero(id), player, cell, 3, false);
@@ -40,11 +34,7 @@ protected:
     }
     iCastle& PutCastle(iPlayer* owner, const iPoint& cell)
     {
-        const iCastleTemplate* large = nullptr;
-        for (uint32_t i = 0; const iCastleTemplate* tmpl = data.GetCastleTemplate(i); ++i)
-            if (!large && tmpl->GetSize() == 3)
-                large = tmpl;
-        auto* castle = new iCastle(*large, cell, u"Harrowgate", false, world);
+        auto* castle = new iCastle(LargeCastle(), cell, u"Harrowgate", false, world);
         castle->SetOwner(owner);
         world.AddCastle(castle);
         return *castle;
@@ -57,8 +47,6 @@ protected:
     }
     void TearDown() override { pair.DeleteSides(); }
 
-    iPlayer* human = nullptr;
-    iPlayer* computer = nullptr;
     iBattleInfo pair;
 };
 

@@ -16,10 +16,7 @@ protected:
     // The attacker's groups, then the defender's, on their cells; the first attacker group acts.
     void Stand(Stands attackers, Stands defenders)
     {
-        SetUpStanding(attackers, defenders);
-        SetSpeed(Attacker(0), 5);
-        for (uint32_t d = 0; d < Battle().Defenders().Groups().GetSize(); ++d)
-            SetSpeed(Defender(d), 1);
+        SetUpStanding(attackers, defenders, 5, 1);
         Begin();
         ASSERT_EQ(Battle().ActingGroup(), &Attacker(0));
     }

@@ -67,8 +67,7 @@ protected:
     // Groups on their cells; the first attacker group acts.
     void Stand(Stands attackers, Stands defenders)
     {
-        SetUpStanding(attackers, defenders);
-        SetSpeed(Attacker(0), 20);
+        SetUpStanding(attackers, defenders, 20);
         Begin();
     }
     iBattleActSpell* Casting() { return DynamicCast<iBattleActSpell>(Battle().CurrentAction()); }

@@ -17,13 +17,7 @@ class CombatAI : public CombatTest
 {
 protected:
     // Groups on their cells, the first attacker group to act.
-    void Stand(Stands attackers, Stands defenders)
-    {
-        SetUpStanding(attackers, defenders);
-        SetSpeed(Attacker(0), 5);
-        for (uint32_t d = 0; d < Battle().Defenders().Groups().GetSize(); ++d)
-            SetSpeed(Defender(d), 1);
-    }
+    void Stand(Stands attackers, Stands defenders) { SetUpStanding(attackers, defenders, 5, 1); }
     // The group the first queued strike or shot aims at.
     const iBattleGroup* Aimed()
     {
@@ -211,10 +205,7 @@ class Retreat : public CombatAI
 protected:
     void SetUp() override
     {
-        Data();
-        ASSERT_TRUE(world.InitMap(16, 12));
-        human = world.AddPlayer(PAT_ANY, 0, 1, PCT_HUMAN);
-        computer = world.AddPlayer(PAT_ANY, 3, 2, PCT_COMPUTER);
+        AddHumanAndComputer();
         const iCastleTemplate* tmpl = data.GetCastleTemplate(0);
         refuge = new iCastle(*tmpl, {12, 10}, u"Harrowgate", false, world);
         refuge->SetOwner(computer);
@@ -236,8 +227,6 @@ protected:
         ASSERT_EQ(Battle().ActingGroup(), &Defender(0));
     }
 
-    iPlayer* human = nullptr;
-    iPlayer* computer = nullptr;
     iCastle* refuge = nullptr;
     iBattleInfo info;
 };

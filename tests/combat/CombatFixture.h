@@ -14,6 +14,7 @@
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
+#include "world/iPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -168,17 +169,30 @@ protected:
         EXPECT_NE(heroes.back(), nullptr);
         return *heroes.back();
     }
+    // A 16 x 12 map with a human player (id 0) and a computer player (id 3), for battles between their heroes.
+    void AddHumanAndComputer()
+    {
+        Data();
+        ASSERT_TRUE(world.InitMap(16, 12));
+        human = world.AddPlayer(PAT_ANY, 0, 1, PCT_HUMAN);
+        computer = world.AddPlayer(PAT_ANY, 3, 2, PCT_COMPUTER);
+    }
+    // The first large castle of the game data, where every fortification building exists.
+    const iCastleTemplate& LargeCastle()
+    {
+        const iCastleTemplate* large = nullptr;
+        for (uint32_t i = 0; const iCastleTemplate* tmpl = Data().GetCastleTemplate(i); ++i)
+            if (!large && tmpl->GetSize() == 3)
+                large = tmpl;
+        EXPECT_NE(large, nullptr);
+        return *large;
+    }
     // The defender becomes the garrison of a Citadel with the buildings built.
     iCastle& Besiege(std::initializer_list<int32_t> buildings)
     {
         Data();
         EXPECT_TRUE(world.InitMap(16, 12));
-        // A large castle, where every fortification building exists.
-        const iCastleTemplate* large = nullptr;
-        for (uint32_t i = 0; const iCastleTemplate* tmpl = data.GetCastleTemplate(i); ++i)
-            if (!large && tmpl->GetSize() == 3)
-                large = tmpl;
-        auto* castle = new iCastle(*large, {4, 4}, u"Harrowgate", false, world);
+        auto* castle = new iCastle(LargeCastle(), {4, 4}, u"Harrowgate", false, world);
         world.AddCastle(castle);
         for (int32_t id : buildings) {
             EXPECT_NE(castle->Buildings().Find(id), nullptr) << id;
@@ -202,8 +216,9 @@ protected:
     }
     using Stands = std::initializer_list<std::pair<iArmyStack, iPoint>>;
     // The battle between the attacker's groups and the defender's, each group moved to its cell, the
-    // attackers facing right and the defenders left.
-    void SetUpStanding(Stands attackers, Stands defenders)
+    // attackers facing right and the defenders left. The first attacker group gets the lead speed, every
+    // defender group the defender speed unless it is 0.
+    void SetUpStanding(Stands attackers, Stands defenders, int32_t leadSpeed, int32_t defenderSpeed = 0)
     {
         int32_t slot = 0;
         for (const auto& [stack, cell] : attackers)
@@ -218,6 +233,9 @@ protected:
         i = 0;
         for (const auto& [stack, cell] : defenders)
             Put(Defender(i++), cell, BF_LEFT);
+        SetSpeed(Attacker(0), leadSpeed);
+        for (uint32_t d = 0; defenderSpeed != 0 && d < Battle().Defenders().Groups().GetSize(); ++d)
+            SetSpeed(Defender(d), defenderSpeed);
     }
     // The first round begins as a controller starts it: morale and luck 0 leave no roll to chance.
     void Begin()
@@ -277,6 +295,8 @@ protected:
     TestSide attacker{world, BSIDE_ATTACKER};
     TestSide defender{world, BSIDE_DEFENDER};
     std::unique_ptr<iCastleMember> siegeSide;
+    iPlayer* human = nullptr;
+    iPlayer* computer = nullptr;
     std::vector<std::unique_ptr<iHero>> heroes;
     RecordingController controller;
     iBattleGrid battleField = [] {
