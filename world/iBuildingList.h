@@ -8,13 +8,6 @@
 #include <cstdint>
 #include <memory>
 
-class iCastle;
-class iDynBuffer;
-class iHero;
-class iPlayer;
-struct iRecordContext;
-struct iWeekInfo;
-
 // The buildings of one castle, in building-id order; a building's list index is what the record stores.
 class iBuildingList
 {

@@ -6,6 +6,7 @@
 #include "kdmlib/WidgetFixture.h"
 #include "shell/iSpriteMgr.h"
 #include "shell/iTextComposer.h"
+#include "world/WorldTestData.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
@@ -24,15 +25,6 @@ inline bool LoadGameMedia()
         gTextComposer.Init(iString::FromUtf8(TARNWICK_BUILT_DATA "/")) &&
         gSpriteMgr.OpenBank(0, iString::FromUtf8(TARNWICK_BUILT_DATA "/game.gfx"), iSpriteBank::Read);
     return loaded;
-}
-
-inline iGameData& BuiltGameData()
-{
-    static iGameData data;
-    static const bool loaded =
-        data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
-    EXPECT_TRUE(loaded);
-    return data;
 }
 
 class DialogTest : public WidgetTest
