@@ -210,7 +210,7 @@ TEST_F(CastleView, TabsShowTheirPageAndBackReturnsToTheMap)
 
 TEST_F(CastleView, TheCastleButtonOpensTheCastleListAndTheMenuButtonTheGameMenu)
 {
-    AddCastle(red, CITADEL, 2, {4, 6}, {BLD_TAVERN});
+    AddCastle(red, NATION_CITADEL, 2, {4, 6}, {BLD_TAVERN});
     iCastleView& view = OpenView();
     iCastleButton& button = view.BottomBar().CastleButton();
     const iRect anchor = button.GetScreenRect();
