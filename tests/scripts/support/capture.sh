@@ -2,14 +2,16 @@
 # Shared by the test scripts that run a program in a virtual X display and capture its window.
 # Source it, call capture_prepare, then capture_run, capture_scenes or capture_game.
 
-# capture_prepare <a folder of the build>
-# Makes the folder $out, capture/ of the build, where the pictures stay; the work folder $work (removed on exit);
-# and the environment: user data and runtime folders of its own, no sound, and no leak report for the system's X
-# and D-Bus libraries, which keep memory until exit with stacks the sanitizer cannot walk (leaks of our own are
-# caught by the headless tests).
+# capture_prepare [a folder of the build]
+# Makes the folder $out, capture/ of the build that holds the folder given, where the pictures stay; the work
+# folder $work (removed on exit); and the environment: user data and runtime folders of its own, no sound, and no
+# leak report for the system's X and D-Bus libraries, which keep memory until exit with stacks the sanitizer
+# cannot walk (leaks of our own are caught by the headless tests).
 capture_prepare() {
-    out=$(cd "$1/.." && pwd)/capture
-    mkdir -p "$out"
+    if [ $# -gt 0 ]; then
+        out=$(cd "$1/.." && pwd)/capture
+        mkdir -p "$out"
+    fi
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     export XDG_DATA_HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
