@@ -90,16 +90,7 @@ int32_t iComputerPlayer::Shortfall(int32_t resource) const
 
 bool iComputerPlayer::RecruitStack(iArmy& army, iArmyStack& offer)
 {
-    const iResourceSet& cost = gCreatureDesc[offer.type].cost;
     iResourceSet covered;
-    m_budget.Query(CostOf(cost, offer.count), covered);
-    const int32_t count = std::min(offer.count, iResourceSet::TimesAffordable(covered, cost));
-    if (count <= 0 || !AddStack(army, {offer.type, count})) {
-        return false;
-    }
-    for (int32_t res = 0; res < RES_COUNT; ++res) {
-        Resources()[res] -= count * cost[res];
-    }
-    offer.count = count;
-    return true;
+    m_budget.Query(CostOf(gCreatureDesc[offer.type].cost, offer.count), covered);
+    return BuyStack(army, offer, covered);
 }

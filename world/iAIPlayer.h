@@ -48,4 +48,9 @@ public:
     // The player's castle the hero flees to from a lost battle, or null when it has none to go to. The plain
     // computer player takes its first castle that no hero stands in.
     virtual iCastle* FindBestCastle(const iHero& hero);
+
+protected:
+    // Buys what the resources given allow of the offer (at most its count) into the army and pays for it from
+    // the player's stock; the offer's count becomes the number bought. False, paying nothing, when it buys none.
+    bool BuyStack(iArmy& army, iArmyStack& offer, const iResourceSet& available);
 };

@@ -15,8 +15,13 @@ constexpr int32_t cGoldLevel = 15;
 
 bool iAIPlayer::RecruitStack(iArmy& army, iArmyStack& offer)
 {
+    return BuyStack(army, offer, Resources());
+}
+
+bool iAIPlayer::BuyStack(iArmy& army, iArmyStack& offer, const iResourceSet& available)
+{
     const iResourceSet& cost = gCreatureDesc[offer.type].cost;
-    const int32_t count = std::min(offer.count, iResourceSet::TimesAffordable(Resources(), cost));
+    const int32_t count = std::min(offer.count, iResourceSet::TimesAffordable(available, cost));
     if (count <= 0 || !AddStack(army, {offer.type, count})) {
         return false;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../world/PlayWorld.h"
+#include "../world/TestArmy.h"
 
 #include "ai/iComputerPlayer.h"
 #include "world/GameTables.h"
@@ -23,15 +24,6 @@ using playworld::cGrass;
 // A tick of the world as the main loop runs it.
 inline constexpr int32_t cTick = 30 * 65536 / 1000;
 
-inline iArmy ArmyOf(std::initializer_list<iArmyStack> stacks)
-{
-    iArmy army;
-    int32_t slot = 0;
-    for (const iArmyStack& stack : stacks)
-        army.SetStack(slot++, stack.type, stack.count);
-    return army;
-}
-
 struct AIWorld : playworld::PlayWorld
 {
     explicit AIWorld(int32_t width = 24, int32_t height = 24) : PlayWorld(width, height)
@@ -47,21 +39,6 @@ struct AIWorld : playworld::PlayWorld
         iHero& hero = Hero(owner, cell, travelPoints);
         hero.Army() = army;
         return hero;
-    }
-
-    // A castle of the nation and size (1 to 3) with its entrance on the cell and every building its owner may have,
-    // none built.
-    iCastle& SizedCastle(iPoint cell, iPlayer* owner, int32_t nation, int32_t size)
-    {
-        auto tmpl = std::make_unique<iCastleTemplate>(nation, uint16_t(data.CastleTemplateCount()), 0, size, 0);
-        const uint16_t avatar = Avatar({{0, 0, 6}});
-        tmpl->AddAvatar(avatar, *data.GetAvatar(avatar), 0, 0);
-        const iCastleTemplate& ref = *tmpl;
-        data.AddCastleTemplate(std::move(tmpl));
-        auto* castle = new iCastle(ref, cell, u"Keep", false, world);
-        castle->SetOwner(owner);
-        world.AddCastle(castle);
-        return *castle;
     }
 
     // An artifact of the value for the slot kind (0 head ... 8 miscellaneous) that changes no stat; its id.

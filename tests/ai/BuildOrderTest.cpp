@@ -13,7 +13,6 @@
 namespace {
 
 using aiworld::AIWorld;
-using aiworld::ArmyOf;
 
 // An owner that notes when it is asked to spend and spends from the stock.
 struct Order : iBudgetOwner

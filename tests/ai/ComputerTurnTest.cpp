@@ -10,7 +10,6 @@
 namespace {
 
 using aiworld::AIWorld;
-using aiworld::ArmyOf;
 
 void Build(iCastle& castle, int32_t id)
 {

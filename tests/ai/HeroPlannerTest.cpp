@@ -15,7 +15,7 @@
 namespace {
 
 using aiworld::AIWorld;
-using aiworld::ArmyOf;
+
 using aiworld::cGrass;
 
 constexpr int32_t cTravel = 60;

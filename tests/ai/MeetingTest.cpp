@@ -5,7 +5,6 @@
 namespace {
 
 using aiworld::AIWorld;
-using aiworld::ArmyOf;
 
 // A computer player with a main hero and another hero.
 struct Meeting : AIWorld

@@ -12,7 +12,6 @@
 namespace {
 
 using aiworld::AIWorld;
-using aiworld::ArmyOf;
 
 constexpr uint32_t cUnreached = iAIPathMap::cUnreached;
 

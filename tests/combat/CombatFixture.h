@@ -8,6 +8,7 @@
 #include "combat/iBattleActStrike.h"
 #include "combat/iBattleController.h"
 #include "combat/iBattleGroup.h"
+#include "world/TestArmy.h"
 #include "world/iBattleInfo.h"
 #include "world/iCastle.h"
 #include "world/iCastleTemplate.h"
@@ -123,15 +124,6 @@ inline std::string ActionName(iBattleAct& act)
     if (DynamicCast<iBattleActMoat>(&act))
         return "moat";
     return "?";
-}
-
-inline iArmy ArmyOf(std::initializer_list<iArmyStack> stacks)
-{
-    iArmy army;
-    int32_t slot = 0;
-    for (const iArmyStack& stack : stacks)
-        army.SetStack(slot++, stack.type, stack.count);
-    return army;
 }
 
 // A world for the generator, two sides and a controller with its battle; groups made alone are owned here.

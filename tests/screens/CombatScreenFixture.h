@@ -14,6 +14,7 @@
 #include "screens/iCombatView.h"
 #include "screens/iInteractiveBattle.h"
 #include "shell/iSettings.h"
+#include "world/TestArmy.h"
 #include "world/iBattleInfo.h"
 #include "world/iCastle.h"
 #include "world/iCastleTemplate.h"
@@ -107,16 +108,6 @@ struct CombatSink : iGameSink
     std::vector<int32_t> sounds;
     int32_t captured = 0;
 };
-
-inline iArmy ArmyOf(std::initializer_list<iArmyStack> stacks)
-{
-    iArmy army;
-    int32_t slot = 0;
-    for (const iArmyStack& stack : stacks) {
-        army.SetStack(slot++, stack.type, stack.count);
-    }
-    return army;
-}
 
 class CombatScreenTest : public DialogTest
 {

@@ -162,20 +162,6 @@ struct EncounterWorld : playworld::PlayWorld
         return hero;
     }
 
-    // A castle of the nation and size (1 to 3) with its entrance on the cell.
-    iCastle& SizedCastle(iPoint cell, iPlayer* owner, int32_t nation, int32_t size)
-    {
-        auto tmpl = std::make_unique<iCastleTemplate>(nation, uint16_t(data.CastleTemplateCount()), 0, size, 0);
-        const uint16_t avatar = Avatar({{0, 0, 6}});
-        tmpl->AddAvatar(avatar, *data.GetAvatar(avatar), 0, 0);
-        const iCastleTemplate& ref = *tmpl;
-        data.AddCastleTemplate(std::move(tmpl));
-        auto* castle = new iCastle(ref, cell, u"Keep", false, world);
-        castle->SetOwner(owner);
-        world.AddCastle(castle);
-        return *castle;
-    }
-
     // A template of kind K: name text 500, first and repeat texts 501 and 502, one avatar on its cell.
     template <VisitKind K> const iVisitTemplate& VisitTemplate(iVisitParams<K> params = {})
     {

@@ -152,8 +152,21 @@ struct PlayWorld
     // A castle of the nation whose entrance is its cell and whose keep stands above it.
     iCastle& Castle(iPoint cell, iPlayer* owner = nullptr, int32_t nation = 0, const iString& name = u"Keep")
     {
-        auto tmpl = std::make_unique<iCastleTemplate>(nation, uint16_t(data.CastleTemplateCount()), 0, 1, 0);
-        const uint16_t avatar = Avatar({{0, 0, 6}, {0, -1, -1}, {-1, -1, -1}});
+        return CastleOf(cell, owner, nation, 1, {{0, 0, 6}, {0, -1, -1}, {-1, -1, -1}}, name);
+    }
+
+    // A castle of the nation and size (1 to 3) standing on its entrance cell alone, with every building its
+    // owner may have, none built.
+    iCastle& SizedCastle(iPoint cell, iPlayer* owner, int32_t nation, int32_t size)
+    {
+        return CastleOf(cell, owner, nation, size, {{0, 0, 6}}, u"Keep");
+    }
+
+    iCastle& CastleOf(iPoint cell, iPlayer* owner, int32_t nation, int32_t size,
+                      std::initializer_list<iAvatarCell> cells, const iString& name)
+    {
+        auto tmpl = std::make_unique<iCastleTemplate>(nation, uint16_t(data.CastleTemplateCount()), 0, size, 0);
+        const uint16_t avatar = Avatar(cells);
         tmpl->AddAvatar(avatar, *data.GetAvatar(avatar), 0, 0);
         const iCastleTemplate& ref = *tmpl;
         data.AddCastleTemplate(std::move(tmpl));
