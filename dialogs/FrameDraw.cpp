@@ -139,12 +139,15 @@ bool iPanelPicture::Prepare(const iSize& size, int32_t frameColour)
     if (m_valid && m_face.GetSize() == size && m_frameColour == frameColour) {
         return false;
     }
-    m_face.Init(size, iPixelFormat::RGB565);
-    m_frameColour = frameColour;
+    if (m_bare.IsEmpty() || m_bare.GetSize() != size || m_frameColour != frameColour) {
+        m_bare.Init(size, iPixelFormat::RGB565);
+        m_frameColour = frameColour;
+        const iRect face(iPoint(), size);
+        DrawPanelFace(m_bare, face, frameColour);
+        DrawPanelCorners(m_bare, face, frameColour);
+    }
+    m_face.CopyFrom(m_bare);
     m_valid = true;
-    const iRect face(iPoint(), size);
-    DrawPanelFace(m_face, face, frameColour);
-    DrawPanelCorners(m_face, face, frameColour);
     return true;
 }
 

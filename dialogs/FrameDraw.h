@@ -38,7 +38,8 @@ void DrawFramedPanel(iDib& surface, const iRect& rect, int32_t frameColour, bool
 // (the tile, strips and corners inside the rectangle) and what its owner draws on it are kept as one picture
 // and copied whole, far cheaper than tiling and drawing texts again. The shadow, the corners' outer pixel and
 // the ornaments are drawn in every frame, so the panel shows the same pixels as DrawFramedPanel with its
-// content drawn over it.
+// content drawn over it. The bare face is kept too, so that new content starts from a copy of it rather than
+// from tiling the panel again.
 class iPanelPicture
 {
 public:
@@ -52,6 +53,7 @@ public:
     void Show(iDib& surface, const iPoint& at, bool titleOrnaments) const;
 
 private:
+    iDib m_bare; // the face without content, for this size and colour
     iDib m_face;
     int32_t m_frameColour = 0;
     bool m_valid = false;

@@ -134,8 +134,14 @@ TEST_F(DrawHelpers, PanelPictureShowsTheSamePixelsAsThePlainPanel)
         picture.Show(shown, c.rect.Point(), c.ornaments);
         EXPECT_TRUE(SamePixels(plain, shown)) << c.rect.x << "," << c.rect.y << " frame " << c.frame;
     }
+    // Content drawn on the face is gone once the picture is made anew, at the same size and colour too.
+    picture.Face().FillRect(iRect(20, 10, 30, 20), 0xF800);
     picture.Invalidate();
     EXPECT_TRUE(picture.Prepare(iSize(90, 50), -1));
+    iDib plain = Surface(100, 100), shown = Surface(100, 100);
+    DrawFramedPanel(plain, {5, 5, 90, 50}, -1, false);
+    picture.Show(shown, {5, 5}, false);
+    EXPECT_TRUE(SamePixels(plain, shown));
 }
 
 TEST_F(DrawHelpers, GaugeFillsItsShareOverTheHalfBrightColour)
