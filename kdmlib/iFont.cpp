@@ -62,8 +62,8 @@ struct iPen
 
 // Draws `rows` cell rows from their masks (ink then shadow per row), `lanes` (8 or 16) pixels from each row's
 // start: ink and shadow colour stored, or blended when not opaque; other pixels are written back unchanged.
-template <bool opaque>
-void DrawMaskRows(uint16_t* row, int32_t stride, const uint16_t* masks, int32_t rows, int32_t lanes, const iPen& pen)
+template <bool opaque, int32_t lanes>
+void DrawMaskRows(uint16_t* row, int32_t stride, const uint16_t* masks, int32_t rows, const iPen& pen)
 {
     const Pixels8 inkColour = Pixels8{} + pen.colour, shadowColour = Pixels8{} + pen.shadow;
     for (int32_t y = 0; y < rows; ++y, row += stride, masks += 2) {
@@ -187,6 +187,16 @@ void iFont::MakeMasks()
         }
         if (drawable) {
             glyph.masks = static_cast<uint32_t>(first);
+            const auto blank = [&](int32_t y) { return (m_masks[first + 2 * y] | m_masks[first + 2 * y + 1]) == 0; };
+            int32_t top = 0, bottom = rows;
+            while (top < bottom && blank(top)) {
+                ++top;
+            }
+            while (bottom > top && blank(bottom - 1)) {
+                --bottom;
+            }
+            glyph.top = static_cast<uint16_t>(top);
+            glyph.bottom = static_cast<uint16_t>(bottom);
         } else {
             m_masks.resize(first);
         }
@@ -202,17 +212,18 @@ bool iFont::DrawFromMasks(const iGlyph& glyph, iDib& surface, const iPoint& at, 
     if (glyph.masks == cNoMasks || at.x < 0 || at.x + lanes > surface.GetWidth()) {
         return false;
     }
-    const int32_t rows = m_sheet.GetHeight();
-    const int32_t top = std::max(0, -at.y), bottom = std::min(rows, surface.GetHeight() - at.y);
+    const int32_t top = std::max<int32_t>(glyph.top, -at.y);
+    const int32_t bottom = std::min<int32_t>(glyph.bottom, surface.GetHeight() - at.y);
     if (top < bottom) {
         const iPen pen{colour, shadow, alpha, static_cast<uint16_t>(colour == kPaletteKey ? 0 : 0xFFFF),
                        static_cast<uint16_t>(shadow == kPaletteKey ? 0 : 0xFFFF)};
         uint16_t* row = surface.GetPtr({at.x, at.y + top});
         const uint16_t* masks = m_masks.data() + glyph.masks + 2 * top;
+        const int32_t stride = surface.GetWidth(), rows = bottom - top;
         if (alpha == 255) {
-            DrawMaskRows<true>(row, surface.GetWidth(), masks, bottom - top, lanes, pen);
+            (lanes == 8 ? DrawMaskRows<true, 8> : DrawMaskRows<true, 16>)(row, stride, masks, rows, pen);
         } else {
-            DrawMaskRows<false>(row, surface.GetWidth(), masks, bottom - top, lanes, pen);
+            (lanes == 8 ? DrawMaskRows<false, 8> : DrawMaskRows<false, 16>)(row, stride, masks, rows, pen);
         }
     }
     return true;

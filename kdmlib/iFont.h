@@ -54,6 +54,8 @@ private:
         // The glyph's first entry in m_masks, or cNoMasks when the cell is wider than 16 columns or holds
         // values above 3; such a glyph is drawn from the sheet.
         uint32_t masks = cNoMasks;
+        // The cell rows [top, bottom) hold all of its ink and shadow; the rows outside them draw nothing.
+        uint16_t top = 0, bottom = 0;
     };
 
     // Frees the old table and makes n zeroed entries.
