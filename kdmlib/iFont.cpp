@@ -30,14 +30,26 @@ bool Reject(const char* reason)
     return false;
 }
 
-// Lane i of the left and the right eight pixels of a cell row stands for bit i and bit 8 + i of a row mask.
-constexpr Pixels8 cLeftBits = {0x1, 0x2, 0x4, 0x8, 0x10, 0x20, 0x40, 0x80};
-constexpr Pixels8 cRightBits = {0x100, 0x200, 0x400, 0x800, 0x1000, 0x2000, 0x4000, 0x8000};
-
-// All ones in the lanes whose bit is set in the mask.
-Pixels8 Lanes(uint16_t mask, Pixels8 bits)
+// The lanes of eight pixels for each byte of a row mask: all ones in lane i when bit i is set. A glyph row
+// takes its ink and shadow lanes from here, one load each, rather than working them out.
+struct iLaneTable
 {
-    return __builtin_convertvector(((Pixels8{} + mask) & bits) == bits, Pixels8);
+    alignas(16) uint16_t lanes[256][8];
+    constexpr iLaneTable() : lanes{}
+    {
+        for (uint32_t byte = 0; byte < 256; ++byte) {
+            for (uint32_t lane = 0; lane < 8; ++lane) {
+                lanes[byte][lane] = (byte >> lane & 1) != 0 ? 0xFFFF : 0;
+            }
+        }
+    }
+};
+constexpr iLaneTable cLanes;
+
+// The lanes of the mask's left (half 0) or right (half 8) eight columns.
+Pixels8 Lanes(uint16_t mask, int32_t half)
+{
+    return Load8(cLanes.lanes[(mask >> half) & 0xFF]);
 }
 
 // The colour blended over the pixels as BlendPixel does; every product fits 16 bits (at most 63 x 255).
@@ -69,9 +81,8 @@ void DrawMaskRows(uint16_t* row, int32_t stride, const uint16_t* masks, int32_t 
     for (int32_t y = 0; y < rows; ++y, row += stride, masks += 2) {
         const uint16_t inkMask = masks[0] & pen.inkShows, shadowMask = masks[1] & pen.shadowShows;
         for (int32_t half = 0; half < lanes; half += 8) {
-            const Pixels8 bits = half == 0 ? cLeftBits : cRightBits;
             const Pixels8 under = Load8(row + half);
-            const Pixels8 ink = Lanes(inkMask, bits), shade = Lanes(shadowMask, bits);
+            const Pixels8 ink = Lanes(inkMask, half), shade = Lanes(shadowMask, half);
             const Pixels8 overInk = opaque ? inkColour : BlendOver(under, pen.colour, pen.alpha);
             const Pixels8 overShadow = opaque ? shadowColour : BlendOver(under, pen.shadow, pen.alpha);
             Store8(row + half, (ink & overInk) | (shade & overShadow) | (~(ink | shade) & under));
@@ -220,10 +231,14 @@ bool iFont::DrawFromMasks(const iGlyph& glyph, iDib& surface, const iPoint& at, 
         uint16_t* row = surface.GetPtr({at.x, at.y + top});
         const uint16_t* masks = m_masks.data() + glyph.masks + 2 * top;
         const int32_t stride = surface.GetWidth(), rows = bottom - top;
-        if (alpha == 255) {
-            (lanes == 8 ? DrawMaskRows<true, 8> : DrawMaskRows<true, 16>)(row, stride, masks, rows, pen);
+        if (alpha == 255 && lanes == 8) {
+            DrawMaskRows<true, 8>(row, stride, masks, rows, pen);
+        } else if (alpha == 255) {
+            DrawMaskRows<true, 16>(row, stride, masks, rows, pen);
+        } else if (lanes == 8) {
+            DrawMaskRows<false, 8>(row, stride, masks, rows, pen);
         } else {
-            (lanes == 8 ? DrawMaskRows<false, 8> : DrawMaskRows<false, 16>)(row, stride, masks, rows, pen);
+            DrawMaskRows<false, 16>(row, stride, masks, rows, pen);
         }
     }
     return true;
