@@ -263,6 +263,16 @@ uint16_t iFont::DrawChar(char16_t c, iDib& surface, const iPoint& point, uint16_
     return glyph.width;
 }
 
+int32_t iFont::DrawChars(const char16_t* text, size_t count, iDib& surface, const iPoint& point, uint16_t colour,
+                         uint16_t shadow, uint8_t alpha)
+{
+    iPoint pen = point;
+    for (size_t i = 0; i < count; ++i) {
+        pen.x += DrawChar(text[i], surface, pen, colour, shadow, alpha);
+    }
+    return pen.x - point.x;
+}
+
 bool iFont::IsDrawable(const char16_t* text)
 {
     for (; *text; ++text) {

@@ -37,6 +37,9 @@ public:
     // palette key draws no shadow; alpha 255 stores, others blend. A character without a glyph draws
     // nothing and advances 0.
     uint16_t DrawChar(char16_t c, iDib& surface, const iPoint& point, uint16_t colour, uint16_t shadow, uint8_t alpha);
+    // Draws count characters one after another as DrawChar does, the first at point; returns their advance.
+    int32_t DrawChars(const char16_t* text, size_t count, iDib& surface, const iPoint& point, uint16_t colour,
+                      uint16_t shadow, uint8_t alpha);
     // True when every character of the zero-terminated text has a glyph (an empty text is drawable).
     static bool IsDrawable(const char16_t* text);
 

@@ -158,11 +158,19 @@ void iTextComposer::DrawLine(iTextStyle style, iDib& surface, iPoint pen, std::u
     const int32_t line = pen.y + m_fonts[ClampFont(style.font)].GetBaseline();
     const char16_t* end = End(text);
     for (const char16_t* cursor = text.data(); cursor < end;) {
+        // The characters up to the next code or carriage return go to the font in one run.
+        const char16_t* run = cursor;
+        while (cursor < end && *cursor != u'#' && *cursor != u'\r') {
+            ++cursor;
+        }
+        if (cursor > run) {
+            pen.x += m_fonts[ClampFont(style.font)].DrawChars(run, static_cast<size_t>(cursor - run), surface,
+                                                              {pen.x, line}, style.colour, style.shadow, style.alpha);
+            continue;
+        }
         int32_t sprite;
-        if (ParseMarkup(cursor, end, sprite, style)) {
-            pen.x += m_fonts[ClampFont(style.font)].DrawChar(*cursor++, surface, {pen.x, line}, style.colour,
-                                                             style.shadow, style.alpha);
-        } else if (sprite >= 0 && SpriteWidth(sprite) > 0) {
+        ParseMarkup(cursor, end, sprite, style);
+        if (sprite >= 0 && SpriteWidth(sprite) > 0) {
             const uint16_t index = static_cast<uint16_t>(sprite);
             const iPoint at{pen.x + 1, pen.y + 2};
             if (style.alpha == 255) {
