@@ -248,7 +248,7 @@ uint16_t iFont::DrawChar(char16_t c, iDib& surface, const iPoint& point, uint16_
                          uint8_t alpha)
 {
     const int32_t index = FontGlyphIndex(c);
-    if (index < 0 || static_cast<uint32_t>(index) >= m_glyphs.size()) {
+    if (index < 0 || !HasGlyphs()) {
         return 0;
     }
     const iGlyph& glyph = m_glyphs[index];

@@ -31,7 +31,7 @@ public:
     uint16_t GetCharWidth(char16_t c) const
     {
         const int32_t index = FontGlyphIndex(c);
-        return index >= 0 && static_cast<uint32_t>(index) < m_glyphs.size() ? m_glyphs[index].width : 0;
+        return index >= 0 && HasGlyphs() ? m_glyphs[index].width : 0;
     }
     // Draws one glyph whose drawing line is at point.y and returns its advance. A shadow colour equal to the
     // palette key draws no shadow; alpha 255 stores, others blend. A character without a glyph draws
@@ -61,6 +61,8 @@ private:
         uint16_t top = 0, bottom = 0;
     };
 
+    // A loaded font has a glyph for every index of the repertoire; an empty one has none.
+    bool HasGlyphs() const { return !m_glyphs.empty(); }
     // Frees the old table and makes n zeroed entries.
     void AllocGlyphs(uint32_t n);
     void Clear();
