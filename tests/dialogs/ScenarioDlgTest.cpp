@@ -18,7 +18,7 @@
 
 namespace {
 
-struct MapSpec
+struct TestMap
 {
     const char* file;
     const char* name;
@@ -45,22 +45,22 @@ protected:
     }
 
     // A map file with just its header, which is all the list reads.
-    void WriteMap(const MapSpec& spec)
+    void WriteMap(const TestMap& map)
     {
         iMapInfo info;
-        info.name = iString::FromUtf8(spec.name);
-        info.sizeClass = spec.sizeClass;
+        info.name = iString::FromUtf8(map.name);
+        info.sizeClass = map.sizeClass;
         info.width = info.height = 36;
-        for (int32_t i = 0; i < spec.players; ++i) {
+        for (int32_t i = 0; i < map.players; ++i) {
             iPlayerSetup setup;
             setup.id = i;
-            setup.allowed = i == 0 && spec.human ? PAT_ANY : PAT_COMPUTER;
-            setup.controller = i == 0 && spec.human ? PCT_HUMAN : PCT_COMPUTER;
+            setup.allowed = i == 0 && map.human ? PAT_ANY : PAT_COMPUTER;
+            setup.controller = i == 0 && map.human ? PCT_HUMAN : PCT_COMPUTER;
             info.players.PushBack(setup);
         }
         iDynBuffer header;
         info.Write(header);
-        std::ofstream(folder + "/" + spec.file, std::ios::binary)
+        std::ofstream(folder + "/" + map.file, std::ios::binary)
             .write(reinterpret_cast<const char*>(header.GetData()), long(header.GetSize()));
     }
 
