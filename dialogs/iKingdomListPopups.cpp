@@ -7,6 +7,7 @@
 #include "dialogs/NumberFormat.h"
 #include "dialogs/TextStyles.h"
 #include "kdmlib/iDib.h"
+#include "kdmlib/iViewMgr.h"
 #include "shell/iSpriteMgr.h"
 #include "shell/iTextComposer.h"
 #include "world/GameTables.h"
@@ -84,6 +85,16 @@ iResourceSet CastleIncome(const iCastle& castle)
         }
     }
     return income;
+}
+
+void ShowHeroList(iViewMgr* viewMgr, iGameWorld& world, const iPoint& anchor)
+{
+    viewMgr->ShowPopup(new iHeroListPopup(viewMgr, world), anchor, iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
+}
+
+void ShowCastleList(iViewMgr* viewMgr, iGameWorld& world, const iPoint& anchor)
+{
+    viewMgr->ShowPopup(new iCastleListPopup(viewMgr, world), anchor, iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
 }
 
 iHeroListPopup::iHeroListPopup(iViewMgr* viewMgr, iGameWorld& world)

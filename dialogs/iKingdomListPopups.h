@@ -9,6 +9,10 @@
 class iCastle;
 class iGameWorld;
 
+// The lists open above and to the right of the anchor, a point on the screen (the portrait tapped).
+void ShowHeroList(iViewMgr* viewMgr, iGameWorld& world, const iPoint& anchor);
+void ShowCastleList(iViewMgr* viewMgr, iGameWorld& world, const iPoint& anchor);
+
 // A castle's daily income: 500 gold, and what each of its built income buildings brings in.
 iResourceSet CastleIncome(const iCastle& castle);
 

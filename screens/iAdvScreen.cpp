@@ -433,8 +433,7 @@ void iAdvScreen::OnCommand(iWidget* sender, int32_t, int32_t)
         EndTurn();
         break;
     case CMD_GAME_MENU:
-        m_viewMgr->ShowPopup(new iGameMenuPopup(m_viewMgr), iPoint(320, 15), iRect(0, 0, 320, 240),
-                             PVF_BELOW | PVF_LEFT);
+        ShowGameMenu(m_viewMgr);
         break;
     default:
         break;

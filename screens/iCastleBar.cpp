@@ -67,8 +67,7 @@ void iCastleBar::OnCommand(iWidget* sender, int32_t, int32_t)
         castle->GetOwnerPlayer()->NextCastle();
         break;
     case CMD_BAR_LIST:
-        m_viewMgr->ShowPopup(new iCastleListPopup(m_viewMgr, GameHost().World()), sender->GetScreenPos(),
-                             iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
+        ShowCastleList(m_viewMgr, GameHost().World(), sender->GetScreenPos());
         break;
     default:
         break;

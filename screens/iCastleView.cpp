@@ -179,13 +179,11 @@ void iCastleView::OnCommand(iWidget* sender, int32_t code, int32_t param)
         break;
     case iCastleBottomBar::cCastleButton:
         if (code == CMD_TAP) {
-            m_viewMgr->ShowPopup(new iCastleListPopup(m_viewMgr, GameHost().World()), sender->GetScreenPos(),
-                                 iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
+            ShowCastleList(m_viewMgr, GameHost().World(), sender->GetScreenPos());
         }
         break;
     case CMD_GAME_MENU:
-        m_viewMgr->ShowPopup(new iGameMenuPopup(m_viewMgr), iPoint(320, 15), iRect(0, 0, 320, 240),
-                             PVF_BELOW | PVF_LEFT);
+        ShowGameMenu(m_viewMgr);
         break;
     default:
         break;

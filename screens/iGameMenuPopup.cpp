@@ -12,6 +12,7 @@
 #include "dialogs/iSettingsDlg.h"
 #include "dialogs/iSystemMenuDlg.h"
 #include "kdmlib/iDib.h"
+#include "kdmlib/iViewMgr.h"
 #include "screens/iPuzzleMapDlg.h"
 #include "shell/iSpriteMgr.h"
 #include "shell/iTextComposer.h"
@@ -99,6 +100,11 @@ void SystemMenu(iViewMgr* viewMgr)
 }
 
 } // namespace
+
+void ShowGameMenu(iViewMgr* viewMgr)
+{
+    viewMgr->ShowPopup(new iGameMenuPopup(viewMgr), iPoint(320, 15), iRect(0, 0, 320, 240), PVF_BELOW | PVF_LEFT);
+}
 
 iGameMenuPopup::iGameMenuPopup(iViewMgr* viewMgr)
     : iPopupList(viewMgr, cRowCount, cVisibleRows, -1, cRowSize,

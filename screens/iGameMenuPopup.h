@@ -22,6 +22,9 @@ public:
     void DrawRow(int32_t row, iDib& surface, const iRect& rect, uint32_t flags) override;
 };
 
+// Opens the game menu below and to the left of the top bar's menu button.
+void ShowGameMenu(iViewMgr* viewMgr);
+
 // The dialog of the row for the game host's current player; from the system menu, saving, loading a saved
 // game in place of the running one, ending the game into the main menu or quitting after the resume file is
 // written. Every dialog runs modally inside the call.

@@ -120,8 +120,7 @@ void iHeroBar::OnCommand(iWidget* sender, int32_t, int32_t)
         hero->Dig();
         break;
     case CMD_BAR_LIST:
-        m_viewMgr->ShowPopup(new iHeroListPopup(m_viewMgr, GameHost().World()), sender->GetScreenPos(),
-                             iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
+        ShowHeroList(m_viewMgr, GameHost().World(), sender->GetScreenPos());
         break;
     default:
         break;

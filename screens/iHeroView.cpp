@@ -170,8 +170,7 @@ void iHeroView::OnCommand(iWidget* sender, int32_t code, int32_t param)
         break;
     case iHeroBottomBar::cPortrait:
         if (code == CMD_TAP) {
-            m_viewMgr->ShowPopup(new iHeroListPopup(m_viewMgr, GameHost().World()), sender->GetScreenPos(),
-                                 iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT);
+            ShowHeroList(m_viewMgr, GameHost().World(), sender->GetScreenPos());
         }
         break;
     case iHeroTitleBar::cPrevHero:
