@@ -139,7 +139,7 @@ void BM_Masked(benchmark::State& state, bool clipped)
     });
 }
 
-// Where the visible rows of a solid draw go, for the row copy below.
+// Where the visible rows of a raw draw go, for the row copy below.
 enum class Rows
 {
     Placed,          // where the unclipped draw puts them
@@ -147,49 +147,52 @@ enum class Rows
     OneAfterAnother, // following one another through a screen-sized buffer, as memcpy's bytes do
 };
 
-// What the solid draw would cost without the sprite machinery: the visible rows of the solid set copied by
-// the same row copy from a plain block of pixels, with no lookup or clipping. Its ratios to 1.0 are what
-// rows of 32-64 pixels cost and what their scattered places add; the draws' ratios to these are what the
-// sprite machinery adds.
+// What the raw draw would cost without the sprite machinery: the visible rows of each raw picture, read from
+// pictures laid out as in the bank (whole rows one after another), copied by the same row copy with no
+// lookup or clipping. Its ratios to 1.0 are what rows of 32-64 pixels cost and what their scattered places
+// add (a clipped row leaves part of each source row unread); the draws' ratios to these are what the sprite
+// machinery adds.
 void BM_RowCopy(benchmark::State& state, Rows rows)
 {
     const iSpriteMgr& mgr = Bank();
     iDib screen(kScreen, iPixelFormat::RGB565);
-    std::vector<uint16_t> source(static_cast<size_t>(kScreen.w * kScreen.h) * 4);
-    for (size_t i = 0; i < source.size(); ++i) {
-        source[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
-    }
+    std::vector<uint16_t> source;
     struct Block
     {
-        size_t from, to, stride;
+        size_t from, stride, to, toStride;
         iSize size;
     };
     std::vector<Block> blocks;
-    size_t from = 0, to = 0;
+    size_t to = 0;
     int64_t drawn = 0;
     for (int i = 0; i < kSprites; ++i) {
-        const iSize size = mgr.GetSize(SpriteId(Solid, i));
+        const iSize size = mgr.GetSize(SpriteId(RawPicture, i));
+        const size_t picture = source.size();
+        for (size_t k = 0; k < static_cast<size_t>(size.w * size.h); ++k) {
+            source.push_back(static_cast<uint16_t>(k * 2654435761u >> 16));
+        }
         iRect src(0, 0, size.w, size.h), dst(Position(i, size, rows == Rows::PlacedClipped), size);
         if (!ClipBlit(dst, screen.GetRect(), src, src)) {
             continue;
         }
-        const auto pixels = static_cast<size_t>(dst.w * dst.h);
-        if (to + pixels > screen.GetPixelCount()) {
-            to = 0;
-        }
+        const size_t from = picture + static_cast<size_t>(src.y * size.w + src.x);
+        const auto stride = static_cast<size_t>(size.w);
         if (rows == Rows::OneAfterAnother) {
-            blocks.push_back({from, to, static_cast<size_t>(dst.w), dst.Size()});
+            const auto pixels = static_cast<size_t>(dst.w * dst.h);
+            if (to + pixels > screen.GetPixelCount()) {
+                to = 0;
+            }
+            blocks.push_back({from, stride, to, static_cast<size_t>(dst.w), dst.Size()});
+            to += pixels;
         } else {
-            blocks.push_back({from, static_cast<size_t>(dst.y * kScreen.w + dst.x), kScreen.w, dst.Size()});
+            blocks.push_back({from, stride, static_cast<size_t>(dst.y * kScreen.w + dst.x), kScreen.w, dst.Size()});
         }
-        from += pixels;
-        to += pixels;
         drawn += dst.w * dst.h;
     }
     RunAnchored(state, Anchor::Memcpy, drawn, [&] {
         for (const Block& b : blocks) {
-            const auto w = static_cast<uint32_t>(b.size.w), h = static_cast<uint32_t>(b.size.h);
-            SpriteBlit::CopyRows(screen.GetPtr() + b.to, b.stride, source.data() + b.from, w, w, h);
+            SpriteBlit::CopyRows(screen.GetPtr() + b.to, b.toStride, source.data() + b.from, b.stride,
+                                 static_cast<uint32_t>(b.size.w), static_cast<uint32_t>(b.size.h));
         }
         benchmark::DoNotOptimize(screen.GetPtr());
     });

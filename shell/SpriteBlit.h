@@ -17,11 +17,13 @@ template <size_t bytes> inline void Move(uint16_t* d, const uint16_t* s)
     std::memcpy(d, s, bytes);
 }
 
-// The number of pixels from d to the next 16-byte boundary after d: 1 to 8. A store that crosses a cache line
-// costs about twice one that does not, so copies of more than two moves store on such boundaries.
-inline uint32_t ToBoundary(const uint16_t* d)
+// The number of pixels from d to the next boundary of `bytes` bytes after d: 1 to bytes / 2. A store that
+// crosses a cache line costs about twice one that does not, so copies of more than two moves store on such
+// boundaries.
+template <size_t bytes> inline uint32_t ToBoundary(const uint16_t* d)
 {
-    return 8 - static_cast<uint32_t>(reinterpret_cast<uintptr_t>(d) / sizeof(uint16_t) % 8);
+    constexpr size_t pixels = bytes / sizeof(uint16_t);
+    return static_cast<uint32_t>(pixels - reinterpret_cast<uintptr_t>(d) / sizeof(uint16_t) % pixels);
 }
 
 // Copies n pixels. Runs are short (a sprite row, often a few pixels at a ragged edge), where a call to memcpy
@@ -32,7 +34,7 @@ inline void CopyPixels(uint16_t* d, const uint16_t* s, uint32_t n)
 {
     if (n > 16) {
         Move<16>(d, s);
-        for (uint32_t i = ToBoundary(d); i + 8 < n; i += 8) {
+        for (uint32_t i = ToBoundary<16>(d); i + 8 < n; i += 8) {
             Move<16>(d + i, s + i);
         }
         Move<16>(d + n - 8, s + n - 8);
@@ -50,40 +52,17 @@ inline void CopyPixels(uint16_t* d, const uint16_t* s, uint32_t n)
     }
 }
 
-// Rows of n >= 8 pixels whose destinations lie `first` pixels before a 16-byte boundary, with `aligned` whole
-// moves between it and n, as straight-line code: a move at the row's start, the aligned moves, and a move
-// ending exactly at n.
-template <uint32_t aligned>
-void CopyRowsOf(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t first,
-                uint32_t rows)
-{
-    for (; rows > 0; --rows, d += dstride, s += sstride) {
-        Move<16>(d, s);
-#pragma GCC unroll 8
-        for (uint32_t k = 0; k < aligned; ++k) {
-            Move<16>(d + first + 8 * k, s + first + 8 * k);
-        }
-        Move<16>(d + n - 8, s + n - 8);
-    }
-}
-
 // Copies `rows` rows of n pixels (strides in pixels). Every row has the same length and, on a surface whose
 // rows are whole moves long, the same alignment, so the moves are chosen once: a row of 8 to 64 pixels is
-// then copied without a branch, where a test per row costs about as much as the copy of a short row.
-inline void CopyRows(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t rows)
-{
-    using Rows = void (*)(uint16_t*, size_t, const uint16_t*, size_t, uint32_t, uint32_t, uint32_t);
-    static constexpr Rows kRowsOf[] = {CopyRowsOf<0>, CopyRowsOf<1>, CopyRowsOf<2>, CopyRowsOf<3>,
-                                       CopyRowsOf<4>, CopyRowsOf<5>, CopyRowsOf<6>, CopyRowsOf<7>};
-    if (n >= 8 && n <= 64 && dstride % 8 == 0) {
-        const uint32_t first = ToBoundary(d);
-        kRowsOf[(n - first) / 8](d, dstride, s, sstride, n, first, rows);
-        return;
-    }
-    for (; rows > 0; --rows, d += dstride, s += sstride) {
-        CopyPixels(d, s, n);
-    }
-}
+// then copied without a branch, where a test per row costs about as much as the copy of a short row. Uses
+// 32-byte moves where the processor has them (CopyRowsWide, only where HasWideMoves()), 16-byte moves
+// otherwise (CopyRowsNarrow).
+void CopyRows(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t rows);
+void CopyRowsNarrow(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t rows);
+void CopyRowsWide(uint16_t* d, size_t dstride, const uint16_t* s, size_t sstride, uint32_t n, uint32_t rows);
+
+// Whether this processor has the 32-byte moves of CopyRowsWide; asked once.
+bool HasWideMoves();
 
 // Sets d[i] = f(d[i], s[i]) for the n pixels, eight or four at a time; f takes and gives pixels or vectors
 // alike. The last group is computed first, from the pixels as they were, and stored last, so a pixel that

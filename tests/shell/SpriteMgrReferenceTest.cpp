@@ -14,9 +14,9 @@ using namespace SpriteTest;
 
 namespace {
 
-// A surface whose rows are no whole number of 16-byte moves long, and one whose rows are, on which row
-// copies choose their moves once per blit.
-constexpr iSize cSurfaces[] = {{23, 13}, {72, 11}};
+// A surface whose rows are no whole number of 16-byte moves long, one whose rows are 16-byte but not 32-byte
+// moves long, and one whose rows are both, on which row copies choose their moves once per blit.
+constexpr iSize cSurfaces[] = {{23, 13}, {72, 11}, {96, 9}};
 constexpr iPoint cOrigin{-2, 3};
 
 // A sprite's picture as the test made it: pixels and where they show.
