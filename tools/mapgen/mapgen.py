@@ -660,6 +660,19 @@ class Scenario:
         )
 
 
+def in_each(place, realms, *args, **fields):
+    """Places the same object once in every realm of a map for several players: `realms` lists (player colour,
+    cell) pairs, and `place` is a Scenario method such as `ownable`, called with `args`, the cell and `fields`. An
+    "owner" of True becomes the realm's own player. Returns where each one stands."""
+    spots = []
+    for colour, cell in realms:
+        entry = dict(fields)
+        if entry.get("owner") is True:
+            entry["owner"] = colour
+        spots.append(place(*args, cell, **entry))
+    return spots
+
+
 def _ways(entrance, castle):
     """The cells a hero enters a construction from: right of it, below it, and (not for a castle) diagonally."""
     x, y = entrance

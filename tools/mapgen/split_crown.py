@@ -79,13 +79,7 @@ def at(side, cell):
 
 def both(place, cell, *args, **fields):
     """Places the same object in both realms; an "owner" of True becomes the realm's own player."""
-    spots = []
-    for side in SIDES:
-        entry = dict(fields)
-        if entry.get("owner") is True:
-            entry["owner"] = side["colour"]
-        spots.append(place(*args, at(side, cell), **entry) if args else place(at(side, cell), **entry))
-    return spots
+    return mapgen.in_each(place, [(side["colour"], at(side, cell)) for side in SIDES], *args, **fields)
 
 
 castles = []

@@ -111,13 +111,8 @@ CASTLE_NAMES = ["Cinderpit", "Frostgleam", "Dustfang", "Blightmarsh"]
 def four(place, spot, *args, **fields):
     """Places an object in every realm at the same spot beside its castle; an "owner" of True becomes the
     realm's own player."""
-    spots = []
-    for q, realm in enumerate(REALMS):
-        entry = dict(fields)
-        if entry.get("owner") is True:
-            entry["owner"] = realm["colour"]
-        spots.append(place(*args, local(*spot, q), **entry))
-    return spots
+    realms = [(realm["colour"], local(*spot, q)) for q, realm in enumerate(REALMS)]
+    return mapgen.in_each(place, realms, *args, **fields)
 
 
 castles = []
