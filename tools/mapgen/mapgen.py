@@ -31,6 +31,7 @@ import heapq
 import json
 import math
 import os
+import tempfile
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 GAMEDATA = os.path.join(REPO, "content", "gamedata")
@@ -644,8 +645,7 @@ class Scenario:
             out["timed events"] = self.timed
         out["terrain"] = ["".join(row) for row in self.corners]
         path = os.path.join(MAPS, file_name)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(_format(out))
+        _write_whole(path, _format(out).encode("utf-8"))
         return path
 
     def describe(self):
@@ -693,6 +693,19 @@ def _weighted(choices, roll):
 def _fields(entry):
     """Python keywords to the format's field names: starting_hero -> "starting hero"."""
     return {key.replace("_", " "): value for key, value in entry.items()}
+
+
+def _write_whole(path, data):
+    """Writes the file beside its old one and then puts it in its place, so a failed run leaves the old file."""
+    handle, temporary = tempfile.mkstemp(dir=os.path.dirname(os.path.abspath(path)), prefix=".mapgen-")
+    try:
+        with os.fdopen(handle, "wb") as f:
+            f.write(data)
+        os.chmod(temporary, 0o644)
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
 
 
 def _format(source):
@@ -777,9 +790,8 @@ def preview(scenario, path, scale=4):
             row.append(colour)
         for _ in range(scale):
             rows.append(b"".join(bytes(c) * scale for c in row))
-    with open(path, "wb") as f:
-        f.write(b"P6 %d %d 255\n" % (scenario.width * scale, scenario.height * scale))
-        f.write(b"".join(rows))
+    header = b"P6 %d %d 255\n" % (scenario.width * scale, scenario.height * scale)
+    _write_whole(path, header + b"".join(rows))
 
 
 def finish(scenario, file_name):
