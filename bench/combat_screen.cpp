@@ -2,13 +2,9 @@
 // One full frame of the combat screen during a siege with 14 groups on the human's turn: the background, the
 // turn strip, the grid with the acting group's reach, the target highlights, the castle's pieces and the groups
 // in depth order with their count boxes, a cell text, the status line and the tool bar. Target: under 0.3 ms.
-#include "GameMedia.h"
+#include "HeadlessScreen.h"
 #include "combat/iBattle.h"
 #include "dialogs/iWorldHost.h"
-#include "kdmlib/iAppFlags.h"
-#include "kdmlib/iGXApp.h"
-#include "kdmlib/iViewMgr.h"
-#include "platform/HeadlessPlatform.h"
 #include "screens/CombatLayout.h"
 #include "screens/iCombatView.h"
 #include "screens/iInteractiveBattle.h"
@@ -62,15 +58,13 @@ iArmy SevenStacks(std::initializer_list<int32_t> types)
 
 void BM_CombatScreenSiegeFrame(benchmark::State& state)
 {
-    iGameData* data = LoadGame();
-    HeadlessPlatform platform;
-    iGXApp app;
-    if (!data || !app.Init(platform, "bench", nullptr, 30, kAppLandscape)) {
-        state.SkipWithError("no game data or no headless application");
+    HeadlessScreen headless(state, ScreenMedia::Game);
+    if (!headless) {
         return;
     }
+    iGameData* data = &headless.Data();
+    iViewMgr& mgr = headless.Mgr();
     gSettings.Set(iSettings::ShowCombatGrid, 1);
-    iViewMgr mgr(app, platform.Time());
     {
         iGameWorld world(*data);
         world.InitMap(16, 16);
@@ -106,10 +100,7 @@ void BM_CombatScreenSiegeFrame(benchmark::State& state)
             screen.PenDown(iPoint(box.x + 10, box.y + 9));
             for (auto _ : state) {
                 screen.Invalidate();
-                iRect repainted;
-                mgr.Compose(repainted);
-                benchmark::DoNotOptimize(repainted);
-                benchmark::DoNotOptimize(mgr.GetSurface().GetPtr());
+                ComposeFrame(mgr);
             }
             state.counters["groups"] =
                 battle.Battle().Attackers().Groups().GetSize() + battle.Battle().Defenders().Groups().GetSize();
