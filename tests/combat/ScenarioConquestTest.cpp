@@ -152,15 +152,12 @@ TEST(ScenarioConquest, EveryScenarioIsWonByTakingEveryRivalCastleAndHero)
     constexpr int32_t cMaxDays = 150;
     constexpr int32_t cTick = 30 * 65536 / 1000; // 30 ms in 16.16 seconds
     const int32_t strongest = StrongestCreature();
-    for (const auto& entry : std::filesystem::directory_iterator(TARNWICK_BUILT_MAPS)) {
-        if (entry.path().extension() != ".twm") {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().filename().string());
+    for (const std::string& path : BuiltMapPaths()) {
+        SCOPED_TRACE(std::filesystem::path(path).filename().string());
         ConquestSink sink;
         iGameWorld world(BuiltGameData());
         world.SetSink(&sink);
-        ASSERT_TRUE(StartNewGame(world, entry.path().string()));
+        ASSERT_TRUE(StartNewGame(world, path));
         iPlayer* conqueror = nullptr;
         for (iPlayer& player : world.Players()) {
             if (!conqueror && player.GetType() == PT_HUMAN) {

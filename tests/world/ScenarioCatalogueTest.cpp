@@ -10,24 +10,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> BuiltMaps()
-{
-    std::vector<std::string> maps;
-    for (const auto& entry : std::filesystem::directory_iterator(TARNWICK_BUILT_MAPS)) {
-        if (entry.path().extension() == ".twm") {
-            maps.push_back(entry.path().string());
-        }
-    }
-    std::sort(maps.begin(), maps.end());
-    return maps;
-}
 
 bool StartMap(iGameWorld& world, const std::string& path)
 {
@@ -150,7 +137,7 @@ TEST(ScenarioCatalogue, TogetherTheyCoverTheSizesEveryNationAndAHotSeatGame)
 {
     std::set<int32_t> sizes, nations;
     int32_t hotSeat = 0;
-    const std::vector<std::string> maps = BuiltMaps();
+    const std::vector<std::string> maps = BuiltMapPaths();
     for (const std::string& path : maps) {
         SCOPED_TRACE(path);
         iDynBuffer image;
@@ -224,7 +211,7 @@ std::vector<uint8_t> Walkable(const iGameWorld& world, const iPoint& from)
 
 TEST(ScenarioCatalogue, EveryPlayerCanWalkToEveryCastle)
 {
-    for (const std::string& path : BuiltMaps()) {
+    for (const std::string& path : BuiltMapPaths()) {
         SCOPED_TRACE(path);
         iGameWorld world(BuiltGameData());
         ASSERT_TRUE(StartMap(world, path));

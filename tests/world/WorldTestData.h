@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +21,19 @@ inline iGameData& BuiltGameData()
         data.LoadFile(iString::FromUtf8(TARNWICK_BUILT_DATA "/objects.dat")) == GameDataError::None;
     EXPECT_TRUE(loaded);
     return data;
+}
+
+// The paths of the scenarios the build made, in file-name order.
+inline std::vector<std::string> BuiltMapPaths()
+{
+    std::vector<std::string> maps;
+    for (const auto& entry : std::filesystem::directory_iterator(TARNWICK_BUILT_MAPS)) {
+        if (entry.path().extension() == ".twm") {
+            maps.push_back(entry.path().string());
+        }
+    }
+    std::sort(maps.begin(), maps.end());
+    return maps;
 }
 
 // A file in the test folder, named after this process: two runs of the tests on one machine must not share it.
