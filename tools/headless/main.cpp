@@ -158,13 +158,17 @@ int main(int argc, char** argv)
     // The game data lies where the game keeps it: Data beside the Maps folder of the map.
     const std::filesystem::path mapPath(options.map);
     const std::string dataPath = (mapPath.parent_path().parent_path() / "Data" / "objects.dat").string();
-    iGameData data;
-    iGameData checkData;
-    for (iGameData* d : {&data, &checkData}) {
-        if (const GameDataError error = d->LoadFile(iString::FromUtf8(dataPath)); error != GameDataError::None) {
+    const auto load = [&dataPath](iGameData& d) {
+        const GameDataError error = d.LoadFile(iString::FromUtf8(dataPath));
+        if (error != GameDataError::None) {
             std::cerr << "autoplay: " << dataPath << ": " << GameDataErrorText(error) << "\n";
-            return 1;
         }
+        return error == GameDataError::None;
+    };
+    iGameData data;
+    iGameData checkData; // the reload check's own, read only when it runs
+    if (!load(data) || (options.check && !load(checkData))) {
+        return 1;
     }
     if (!options.saveDir.empty()) {
         std::filesystem::create_directories(options.saveDir);
