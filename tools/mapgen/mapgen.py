@@ -132,6 +132,12 @@ class GameData:
         return [(dx, dy) for dx, dy, value in self.avatar_cells[avatar] if value < 0]
 
 
+def around(cell):
+    """The cell and its eight neighbours, row by row from the upper left."""
+    x, y = cell
+    return [(x + dx, y + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+
+
 def ring(center, radius):
     """The cells at Chebyshev distance `radius` from the centre, in a fixed order."""
     cx, cy = center
@@ -204,12 +210,11 @@ class Scenario:
                 for x in range(self.width + 1):
                     wet = sum(
                         1
-                        for dy in (-1, 0, 1)
-                        for dx in (-1, 0, 1)
-                        if (dx or dy)
-                        and 0 <= x + dx <= self.width
-                        and 0 <= y + dy <= self.height
-                        and self.corners[y + dy][x + dx] == WATER
+                        for nx, ny in around((x, y))
+                        if (nx, ny) != (x, y)
+                        and 0 <= nx <= self.width
+                        and 0 <= ny <= self.height
+                        and self.corners[ny][nx] == WATER
                     )
                     if self.corners[y][x] == WATER and wet <= 2:
                         grid[y][x] = self._land_near(x, y)
@@ -218,12 +223,9 @@ class Scenario:
             self.corners = grid
 
     def _land_near(self, x, y):
-        for dy in (-1, 0, 1):
-            for dx in (-1, 0, 1):
-                if 0 <= x + dx <= self.width and 0 <= y + dy <= self.height:
-                    letter = self.corners[y + dy][x + dx]
-                    if letter != WATER:
-                        return letter
+        for nx, ny in around((x, y)):
+            if 0 <= nx <= self.width and 0 <= ny <= self.height and self.corners[ny][nx] != WATER:
+                return self.corners[ny][nx]
         return "g"
 
     def sea(self):
@@ -249,12 +251,10 @@ class Scenario:
             for x in range(self.width + 1):
                 if self.corners[y][x] == WATER or not where(x, y):
                     continue
-                for dy in (-1, 0, 1):
-                    for dx in (-1, 0, 1):
-                        n = (x + dx, y + dy)
-                        if 0 <= n[0] <= self.width and 0 <= n[1] <= self.height:
-                            if self.corners[n[1]][n[0]] == WATER and (wet is None or n in wet):
-                                grid[y][x] = letter
+                for n in around((x, y)):
+                    if 0 <= n[0] <= self.width and 0 <= n[1] <= self.height:
+                        if self.corners[n[1]][n[0]] == WATER and (wet is None or n in wet):
+                            grid[y][x] = letter
         self.corners = grid
 
     # Placement -------------------------------------------------------------------------------------------
@@ -275,11 +275,8 @@ class Scenario:
         if not any(self._free(w, allow_road=True) for w in ways[:2]):
             return None
         # Keep a ring of one cell around the footprint free of other constructions, so nothing is walled in.
-        for cx, cy in cells:
-            for dy in (-1, 0, 1):
-                for dx in (-1, 0, 1):
-                    if (cx + dx, cy + dy) in self.closed or (cx + dx, cy + dy) in self.entrances:
-                        return None
+        if any(n in self.closed or n in self.entrances for c in cells for n in around(c)):
+            return None
         return cells, ways
 
     def _search(self, near, test, reach):
@@ -306,11 +303,8 @@ class Scenario:
             if c != at:
                 self.closed.add(c)
         self.entrances[at] = castle
-        for cx, cy in cells + ways:
-            for dy in (-1, 0, 1):
-                for dx in (-1, 0, 1):
-                    self.clear.add((cx + dx, cy + dy))
-        self.clear.update(ways)
+        for c in cells + ways:
+            self.clear.update(around(c))
         self.lists[section].append(record)
 
     def castle(self, template, near, reach=8, **entry):
@@ -327,7 +321,7 @@ class Scenario:
             if not self._free(cell, allow_road=on_road):
                 return None
             # Not next to an entrance, where it would block the way in.
-            if any((cell[0] + dx, cell[1] + dy) in self.entrances for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            if any(n in self.entrances for n in around(cell)):
                 return None
             return True
 
@@ -341,9 +335,7 @@ class Scenario:
         """A single-cell object's record joins its list, its cell and the ring around it kept free."""
         at = tuple(record["at"])
         self.taken[at] = section
-        for dy in (-1, 0, 1):
-            for dx in (-1, 0, 1):
-                self.clear.add((at[0] + dx, at[1] + dy))
+        self.clear.update(around(at))
         self.lists[section].append(record)
 
     def item(self, kind, near, reach=8, on_road=False, **entry):
@@ -559,13 +551,10 @@ class Scenario:
         seen = {origin}
         todo = [origin]
         while todo:
-            x, y = todo.pop()
-            for dy in (-1, 0, 1):
-                for dx in (-1, 0, 1):
-                    n = (x + dx, y + dy)
-                    if n not in seen and self._passable(n) and n not in entrances:
-                        seen.add(n)
-                        todo.append(n)
+            for n in around(todo.pop()):
+                if n not in seen and self._passable(n) and n not in entrances:
+                    seen.add(n)
+                    todo.append(n)
         return seen
 
     def _targets(self):
@@ -602,16 +591,14 @@ class Scenario:
                 break
             if spent > best[cell]:
                 continue
-            for dy in (-1, 0, 1):
-                for dx in (-1, 0, 1):
-                    n = (cell[0] + dx, cell[1] + dy)
-                    if not self.is_land(n) or n in self.closed or n in entrances:
-                        continue
-                    total = spent + (10 if n in self.covered else 1)
-                    if total < best.get(n, 1 << 30):
-                        best[n] = total
-                        came[n] = cell
-                        heapq.heappush(queue, (total, n))
+            for n in around(cell):
+                if not self.is_land(n) or n in self.closed or n in entrances:
+                    continue
+                total = spent + (10 if n in self.covered else 1)
+                if total < best.get(n, 1 << 30):
+                    best[n] = total
+                    came[n] = cell
+                    heapq.heappush(queue, (total, n))
         else:
             raise PlacementError("%s lies on land cut off by water or buildings" % (target,))
         while cell is not None:
