@@ -105,12 +105,12 @@ int32_t iComputerPlayer::MaxHeroes() const
 
 iBldTavern* iComputerPlayer::ChooseHireTavern()
 {
+    if (Heroes().GetCount() >= MAX_HEROES) {
+        return nullptr;
+    }
     iBldTavern* best = nullptr;
     uint32_t bestValue = 0;
     for (const std::unique_ptr<iAIBuildTask>& order : m_buildOrders) {
-        if (Heroes().GetCount() >= MAX_HEROES) {
-            return nullptr;
-        }
         iCastle& castle = order->GetCastle();
         iBldTavern* tavern = castle.GetTavern(true);
         const iHero* hero = tavern ? tavern->GetHeroForHire() : nullptr;
@@ -123,9 +123,7 @@ iBldTavern* iComputerPlayer::ChooseHireTavern()
         if (iResourceSet::TimesAffordable(covered, price) == 0) {
             continue;
         }
-        constexpr int64_t cValuingStrength = 1000;
-        const uint32_t value =
-            iAIHeroPlanner(*this, *hero, castle.GetPos(), cValuingStrength).AreaValue(KnownObjects());
+        const uint32_t value = CastleValue(*hero, castle);
         if (!best || value > bestValue) {
             best = tavern;
             bestValue = value;

@@ -63,6 +63,9 @@ public:
 private:
     // The current hero's go; false when its go has ended.
     bool ActCurrentHero(iHero& hero, int32_t elapsed);
+    // The area value of the castle's surroundings for the hero placed in it, as if its army were of a set
+    // strength: how hiring and retreat compare castles.
+    uint32_t CastleValue(const iHero& hero, const iCastle& castle);
     void EndTurn();
 
     iResBudget m_budget;

@@ -72,13 +72,18 @@ iCastle* iComputerPlayer::FindBestCastle(const iHero& hero)
         if (castle.GetVisitingHero()) {
             continue;
         }
-        const uint32_t value = iAIHeroPlanner(*this, hero, castle.GetPos(), cValuingStrength).AreaValue(KnownObjects());
+        const uint32_t value = CastleValue(hero, castle);
         if (!best || value > bestValue) {
             best = &castle;
             bestValue = value;
         }
     }
     return best;
+}
+
+uint32_t iComputerPlayer::CastleValue(const iHero& hero, const iCastle& castle)
+{
+    return iAIHeroPlanner(*this, hero, castle.GetPos(), cValuingStrength).AreaValue(KnownObjects());
 }
 
 int32_t iComputerPlayer::Shortfall(int32_t resource) const
