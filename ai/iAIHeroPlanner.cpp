@@ -122,12 +122,12 @@ iPoint iAIHeroPlanner::BuildRoute(const iPoint& target, iPath& route) const
     std::vector<iStep> steps;
     iPoint cell = target;
     if (m_path.IsActionCell(target)) {
-        // The hero acts on the target from the cell it reached it from: an act costs 5, or 7 on a diagonal.
+        // The hero acts on the target from the cell it reached it from.
         const uint32_t dir = m_path.Direction(target);
         if (dir >= DIRECTION_COUNT) {
             return m_start;
         }
-        steps.push_back({target, dir % 2 == 1 ? 5 : 7, false});
+        steps.push_back({target, static_cast<int32_t>(iAIPathMap::ActCost(static_cast<int32_t>(dir))), false});
         cell = {target.x + cDirDx[dir], target.y + cDirDy[dir]};
     }
     while (cell != m_start) {

@@ -22,9 +22,6 @@ namespace {
 constexpr int32_t cLowestTerrainCost = 6;
 // A construction's entrance, and an own hero in the open, cost this to step on.
 constexpr int8_t cEntranceCost = 5;
-// Acting on a neighbour's object costs this much on a straight step, and cDiagonalActCost on a diagonal one.
-constexpr uint32_t cStraightActCost = 5;
-constexpr uint32_t cDiagonalActCost = 7;
 
 int32_t OwnerId(const iHero& hero)
 {
@@ -280,8 +277,7 @@ void iAIPathMap::Search(const iPoint& start, int64_t strength, int32_t reduction
                 continue;
             }
             const uint16_t nextMark = marks[next];
-            const bool straight = dir % 2 == 1;
-            const uint32_t extra = straight ? cStraightActCost : cDiagonalActCost;
+            const uint32_t extra = ActCost(dir);
             if (nextMark == AM_ACT || nextMark == AM_OWN_HERO) {
                 if (cost + extra <= limit && cost + extra < (words[next] >> 18)) {
                     SetActOnOf(words[next], cost + extra, back);
@@ -290,8 +286,7 @@ void iAIPathMap::Search(const iPoint& start, int64_t strength, int32_t reduction
                     continue; // an own hero is met, never walked through
                 }
             }
-            const uint32_t terrain = static_cast<uint32_t>(costs[next]);
-            const uint32_t step = (nextMark != AM_NONE ? extra : 0) + (straight ? terrain : terrain + terrain / 2);
+            const uint32_t step = (nextMark != AM_NONE ? extra : 0) + static_cast<uint32_t>(StepCost(costs[next], dir));
             const uint32_t arrival = cost + step;
             if (arrival <= limit && arrival < StandOnOf(words[next])) {
                 SetStandOnOf(words[next], arrival, back);

@@ -38,6 +38,8 @@ public:
     // Direction codes besides the eight directions.
     static constexpr uint32_t cDirGate = 8; // reached through a travel gate
     static constexpr uint32_t cDirNone = 15;
+    // Acting on a neighbour's object costs 5 on a straight step and 7 on a diagonal one.
+    static constexpr uint32_t ActCost(int32_t direction) { return direction % 2 == 1 ? 5 : 7; }
 
     // The grids take the world's map size; the world must outlive the map.
     explicit iAIPathMap(const iGameWorld& world);
