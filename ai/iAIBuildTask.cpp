@@ -27,8 +27,7 @@ const std::span<const uint16_t> iAIBuildTask::cEconomy = cEconomyIds;
 
 iAIBuildTask::iAIBuildTask(iComputerPlayer& player, iCastle& castle) : m_castle(&castle)
 {
-    m_danger = player.Danger().ThreatAt(castle.GetPos());
-    ChooseBuilding(player.Budget());
+    ChooseBuilding(player.Budget(), player.Danger().ThreatAt(castle.GetPos()));
 }
 
 iBuilding* iAIBuildTask::FindBuildable(std::span<const uint16_t> ids) const
@@ -42,10 +41,10 @@ iBuilding* iAIBuildTask::FindBuildable(std::span<const uint16_t> ids) const
     return nullptr;
 }
 
-void iAIBuildTask::ChooseBuilding(iResBudget& budget)
+void iAIBuildTask::ChooseBuilding(iResBudget& budget, int64_t danger)
 {
     m_castle->UpdateBuildStates();
-    if (m_danger != 0) {
+    if (danger != 0) {
         m_building = FindBuildable(cDefence);
     }
     if (!m_building) {

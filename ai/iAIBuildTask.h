@@ -23,7 +23,6 @@ public:
     iCastle& GetCastle() const { return *m_castle; }
     // The chosen building, null when there was none to build (or it has been built).
     iBuilding* GetBuilding() const { return m_building; }
-    int64_t GetDanger() const { return m_danger; }
     int32_t GetPriority() const { return m_priority; }
 
     // The first building of the list that the castle has and has not built; null for none.
@@ -40,10 +39,10 @@ public:
     static const std::span<const uint16_t> cEconomy;
 
 private:
-    void ChooseBuilding(iResBudget& budget);
+    // The danger is the threat at the castle's cell.
+    void ChooseBuilding(iResBudget& budget, int64_t danger);
 
     iCastle* m_castle;
-    int64_t m_danger = 0;
     iBuilding* m_building = nullptr;
     int32_t m_priority = 1;
 };

@@ -49,7 +49,6 @@ public:
     uint32_t AreaValue(const iObjectSet& known);
 
     const iAIPathMap& PathMap() const { return m_path; }
-    int64_t GetStrength() const { return m_strength; }
 
 private:
     std::optional<uint32_t> ScoreOwnable(const iRootObj& object, uint32_t s) const;

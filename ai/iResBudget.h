@@ -39,7 +39,6 @@ public:
     void Spend();
 
     const iResourceSet& Reserved() const { return m_reserved; }
-    const iResourceSet& Stock() const { return *m_stock; }
     uint32_t EntryCount() const { return m_entries.Size(); }
 
 private:
