@@ -57,7 +57,7 @@ private:
     std::optional<uint32_t> ScoreHero(const iHero& other, uint32_t a) const;
     std::optional<uint32_t> ScoreItem(const iRootObj& object, uint32_t s, uint32_t a) const;
     // The hero's strength over the value of the creatures it would get of those available (free ones all, else
-    // what the budget leaves free pays for); none when the budget pays for none.
+    // what the budget leaves free pays for); none when its army has no room for them or the budget pays for none.
     std::optional<int64_t> RecruitQuotient(int32_t type, int32_t available, bool free) const;
     // Act when the hero stands in its castle: it takes the garrison's best troops, buys what the player can pay,
     // and defends the castle against a threat.

@@ -20,10 +20,18 @@
 #include "world/iVisitTemplate.h"
 #include "world/iVisitable.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t cFixedCost = 100;
 constexpr int32_t cGenie = 39;
+
+// Travel points as a cost to compare with, never below 0.
+uint32_t AsCost(int32_t points)
+{
+    return static_cast<uint32_t>(std::max(0, points));
+}
 
 // Three quarters of a strength: what a hero dares to fight.
 int64_t Daring(int64_t strength)
@@ -107,8 +115,7 @@ std::optional<uint32_t> iAIHeroPlanner::ScoreCastle(const iRootObj& object, uint
     if (castle.GetVisitingHero()) {
         return std::nullopt;
     }
-    if (m_danger->ThreatAt(castle.GetPos()) > castle.Garrison().Strength() &&
-        s <= static_cast<uint32_t>(std::max(0, m_hero->GetTravelPoints()))) {
+    if (m_danger->ThreatAt(castle.GetPos()) > castle.Garrison().Strength() && s <= AsCost(m_hero->GetTravelPoints())) {
         return 1; // it must be defended today
     }
     // Spells the hero could learn there, and troops the player can buy there for the hero's strength.
@@ -134,6 +141,9 @@ std::optional<uint32_t> iAIHeroPlanner::ScoreCastle(const iRootObj& object, uint
 
 std::optional<int64_t> iAIHeroPlanner::RecruitQuotient(int32_t type, int32_t available, bool free) const
 {
+    if (!m_hero->Army().HasRoomFor(type)) {
+        return std::nullopt;
+    }
     const iCreatureDesc& desc = gCreatureDesc[type];
     int64_t count = available;
     if (!free) {
@@ -155,8 +165,8 @@ std::optional<uint32_t> iAIHeroPlanner::ScoreVisitable(const iRootObj& object, u
         visitable.IsVisited(*m_hero) || visitable.GetGuards().Strength() > Daring(m_strength)) {
         return std::nullopt;
     }
-    const uint32_t travel = static_cast<uint32_t>(std::max(0, m_hero->GetTravelPoints()));
-    const uint32_t maxTravel = static_cast<uint32_t>(std::max(0, m_hero->MaxTravelPoints()));
+    const uint32_t travel = AsCost(m_hero->GetTravelPoints());
+    const uint32_t maxTravel = AsCost(m_hero->MaxTravelPoints());
     const iVisitTemplate& tmpl = visitable.GetTemplate();
     switch (tmpl.GetKind()) {
     case VK_TRAVEL_BONUS:
@@ -172,9 +182,7 @@ std::optional<uint32_t> iAIHeroPlanner::ScoreVisitable(const iRootObj& object, u
         const iDwelling& dwelling = static_cast<const iDwelling&>(visitable);
         const int32_t type = dwelling.GetCreature();
         const std::optional<int64_t> found =
-            m_hero->Army().HasRoomFor(type)
-                ? RecruitQuotient(type, dwelling.GetAvailable(), gCreatureDesc[type].level <= 2)
-                : std::nullopt;
+            RecruitQuotient(type, dwelling.GetAvailable(), gCreatureDesc[type].level <= 2);
         if (!found) {
             return std::nullopt;
         }
@@ -263,10 +271,8 @@ std::optional<uint32_t> iAIHeroPlanner::ScoreItem(const iRootObj& object, uint32
     }
     case MIK_LAMP: {
         const std::optional<int64_t> quotient =
-            m_hero->Army().HasRoomFor(cGenie)
-                ? RecruitQuotient(cGenie, static_cast<const iMapItemLamp&>(item).GetCount(), false)
-                : std::nullopt;
-        const uint32_t travel = static_cast<uint32_t>(std::max(0, m_hero->GetTravelPoints()));
+            RecruitQuotient(cGenie, static_cast<const iMapItemLamp&>(item).GetCount(), false);
+        const uint32_t travel = AsCost(m_hero->GetTravelPoints());
         if (quotient && (*quotient <= 4 || (*quotient <= 9 && s <= travel))) {
             return a / 4;
         }
