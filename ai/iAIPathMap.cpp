@@ -76,17 +76,18 @@ void iAIPathMap::PrepareCosts(const iPoint& start, int64_t strength, int32_t red
 void iAIPathMap::SetObjectCosts(const iPoint& start, int64_t strength, int32_t ownerId)
 {
     const iGameWorld& world = *m_world;
-    const auto setCastle = [&](const iCastle& castle) {
-        const iPoint& cell = castle.GetPos();
-        m_masks.At(cell.x, cell.y) = cCastleExit;
-        const bool open = castle.GetOwner() == ownerId || castle.Garrison().Strength() <= strength;
+    // A construction's entrance cell: left only by its exit directions, and entered when open.
+    const auto setEntrance = [&](const iPoint& cell, uint8_t exits, bool open) {
+        m_masks.At(cell.x, cell.y) = exits;
         m_costs.At(cell.x, cell.y) = open ? cEntranceCost : cCostBlocked;
     };
+    const auto setCastle = [&](const iCastle& castle) {
+        setEntrance(castle.GetPos(), cCastleExit,
+                    castle.GetOwner() == ownerId || castle.Garrison().Strength() <= strength);
+    };
     const auto setOwnable = [&](const iOwnable& ownable) {
-        const iPoint& cell = ownable.GetPos();
-        m_masks.At(cell.x, cell.y) = cConstructionExit;
-        const bool open = ownable.GetOwner() == ownerId || ownable.GetGuards().Strength() <= strength;
-        m_costs.At(cell.x, cell.y) = open ? cEntranceCost : cCostBlocked;
+        setEntrance(ownable.GetPos(), cConstructionExit,
+                    ownable.GetOwner() == ownerId || ownable.GetGuards().Strength() <= strength);
     };
     for (const iCastle& castle : world.OwnerlessCastles()) {
         setCastle(castle);
@@ -103,9 +104,7 @@ void iAIPathMap::SetObjectCosts(const iPoint& start, int64_t strength, int32_t o
         }
     }
     for (const iVisitable& visitable : world.Visitables()) {
-        const iPoint& cell = visitable.GetPos();
-        m_masks.At(cell.x, cell.y) = cConstructionExit;
-        m_costs.At(cell.x, cell.y) = visitable.GetGuards().Strength() <= strength ? cEntranceCost : cCostBlocked;
+        setEntrance(visitable.GetPos(), cConstructionExit, visitable.GetGuards().Strength() <= strength);
         if (const iGate* gate = DynamicCast<iGate>(&visitable)) {
             ApplyGateRule(*gate, start, strength, ownerId);
         }
@@ -149,9 +148,9 @@ void iAIPathMap::SetObjectCosts(const iPoint& start, int64_t strength, int32_t o
                 if (gate && GateTargetIfEntrance(*gate) != -1) {
                     continue; // the gate's own rule holds
                 }
-                m_masks.At(cell.x, cell.y) = DynamicCast<iCastle>(construction) ? cCastleExit : cConstructionExit;
+                setEntrance(cell, DynamicCast<iCastle>(construction) ? cCastleExit : cConstructionExit,
+                            own || atStart || beatable);
                 m_marks.At(cell.x, cell.y) = mark;
-                m_costs.At(cell.x, cell.y) = own || atStart || beatable ? cEntranceCost : cCostBlocked;
             } else {
                 m_marks.At(cell.x, cell.y) = mark;
                 if (atStart || (!own && !beatable)) {
