@@ -52,15 +52,10 @@ private:
     bool m_takeSteps;
 };
 
-iGameData& GameData()
-{
-    return LargestWorldData();
-}
-
 // A game in play: the world, its sink, and turns played to their end.
 struct iPlayedGame
 {
-    iGameWorld world{GameData()};
+    iGameWorld world{LargestWorldData()};
     iBenchSink sink{world};
 
     iPlayedGame()
@@ -115,7 +110,7 @@ void StartFourBanners(iPlayedGame& game)
 // human at red, who plays nothing, and five computer players.
 void StartLargestWorld(iPlayedGame& game)
 {
-    iGameData& data = GameData();
+    iGameData& data = LargestWorldData();
     uint32_t seed = 5;
     data.PrepareGame(seed);
     BuildLargestWorld(game.world);
