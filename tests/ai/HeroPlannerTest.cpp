@@ -40,6 +40,17 @@ struct PlanWorld : AIWorld
         planner.ChooseTarget(computer.KnownObjects(), {}, 1000, 0, best);
         return planner.ScoreObject(object, 0);
     }
+    // The computer player's budget reserves the gold for an order that spends nothing.
+    void ReserveGold(int32_t amount)
+    {
+        static struct : iBudgetOwner
+        {
+            bool Execute(const iResourceSet&) override { return true; }
+        } owner;
+        iResourceSet cost;
+        cost[RES_GOLD] = amount;
+        computer.Budget().Reserve(cost, 1, &owner);
+    }
     iMapItem& Item(iMapItem* item)
     {
         world.AddMapItem(item);
@@ -75,13 +86,7 @@ TEST(HeroPlanner, EachKindOfObjectHasItsScore)
          [](uint32_t, uint32_t a) { return Score(a / 3); }},
         {"a heap of gold the budget lacks 4000 of",
          [](PlanWorld& w) -> const iRootObj& {
-             static struct : iBudgetOwner
-             {
-                 bool Execute(const iResourceSet&) override { return true; }
-             } owner;
-             iResourceSet cost;
-             cost[RES_GOLD] = 4000;
-             w.computer.Budget().Reserve(cost, 1, &owner);
+             w.ReserveGold(4000);
              return w.Item(new iMapItemResource({14, 10}, RES_GOLD, 500));
          },
          [](uint32_t, uint32_t a) { return Score(a / 7); }},
@@ -155,13 +160,7 @@ TEST(HeroPlanner, EachKindOfObjectHasItsScore)
              w.data.AddOwnTemplate(std::move(tmpl));
              iOwnable* mine = ref.CreateInstance({14, 10}).release();
              w.world.AddOwnable(mine);
-             static struct : iBudgetOwner
-             {
-                 bool Execute(const iResourceSet&) override { return true; }
-             } owner;
-             iResourceSet cost;
-             cost[RES_GOLD] = 3000;
-             w.computer.Budget().Reserve(cost, 1, &owner);
+             w.ReserveGold(3000);
              return *mine;
          },
          [](uint32_t s, uint32_t) { return Score(s / 8); }},
