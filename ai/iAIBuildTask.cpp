@@ -10,20 +10,16 @@
 
 namespace {
 
-constexpr std::array<uint16_t, 6> cDefenceIds = {73, 52, 53, 54, 55, 63};
-constexpr std::array<uint16_t, 18> cBasicIds = {42, 0, 6, 12, 18, 24, 30, 1, 7, 13, 19, 25, 31, 44, 43, 36, 45, 72};
-constexpr std::array<uint16_t, 23> cSecondIds = {64, 2,  8,  14, 20, 26, 32, 56, 57, 58, 59, 60,
-                                                 61, 62, 37, 66, 3,  9,  15, 21, 27, 33, 65};
-constexpr std::array<uint16_t, 14> cThirdIds = {4, 10, 16, 22, 28, 34, 41, 5, 11, 17, 23, 29, 35, 38};
-constexpr std::array<uint16_t, 9> cEconomyIds = {68, 46, 47, 48, 49, 50, 51, 70, 71};
+// The priority lists of building ids. Under threat the defences come first; then the basic buildings (both at
+// priority 1), the second (2), third and economy (3) lists, and the defences again as the last resort (4).
+constexpr std::array<uint16_t, 6> cDefence = {73, 52, 53, 54, 55, 63};
+constexpr std::array<uint16_t, 18> cBasic = {42, 0, 6, 12, 18, 24, 30, 1, 7, 13, 19, 25, 31, 44, 43, 36, 45, 72};
+constexpr std::array<uint16_t, 23> cSecond = {64, 2,  8,  14, 20, 26, 32, 56, 57, 58, 59, 60,
+                                              61, 62, 37, 66, 3,  9,  15, 21, 27, 33, 65};
+constexpr std::array<uint16_t, 14> cThird = {4, 10, 16, 22, 28, 34, 41, 5, 11, 17, 23, 29, 35, 38};
+constexpr std::array<uint16_t, 9> cEconomy = {68, 46, 47, 48, 49, 50, 51, 70, 71};
 
 } // namespace
-
-const std::span<const uint16_t> iAIBuildTask::cDefence = cDefenceIds;
-const std::span<const uint16_t> iAIBuildTask::cBasic = cBasicIds;
-const std::span<const uint16_t> iAIBuildTask::cSecond = cSecondIds;
-const std::span<const uint16_t> iAIBuildTask::cThird = cThirdIds;
-const std::span<const uint16_t> iAIBuildTask::cEconomy = cEconomyIds;
 
 iAIBuildTask::iAIBuildTask(iComputerPlayer& player, iCastle& castle) : m_castle(&castle)
 {

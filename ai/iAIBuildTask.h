@@ -30,14 +30,6 @@ public:
     // The castle builds the chosen building, paying for it; no state is tested beyond what the castle tests.
     bool Execute(const iResourceSet& cost) override;
 
-    // Under threat the defences come first; then the basic buildings (both at priority 1), the second (2), third
-    // and economy (3) lists, and the defences again as the last resort (4).
-    static const std::span<const uint16_t> cDefence;
-    static const std::span<const uint16_t> cBasic;
-    static const std::span<const uint16_t> cSecond;
-    static const std::span<const uint16_t> cThird;
-    static const std::span<const uint16_t> cEconomy;
-
 private:
     // The danger is the threat at the castle's cell.
     void ChooseBuilding(iResBudget& budget, int64_t danger);
