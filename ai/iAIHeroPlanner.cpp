@@ -135,11 +135,11 @@ iPoint iAIHeroPlanner::BuildRoute(const iPoint& target, iPath& route) const
         iPoint from;
         if (dir == iAIPathMap::cDirGate) {
             const iGate* gate = world.FindGate(cell);
-            const int32_t pair = gate ? GateTargetIfExit(*gate) : -1;
-            if (pair < 0) {
+            const iGate* pair = gate ? GateAt(world, GateTargetIfExit(*gate)) : nullptr;
+            if (!pair) {
                 return m_start;
             }
-            from = world.Gates()[static_cast<uint32_t>(pair)]->GetPos();
+            from = pair->GetPos();
         } else if (dir < DIRECTION_COUNT) {
             from = {cell.x + cDirDx[dir], cell.y + cDirDy[dir]};
         } else {

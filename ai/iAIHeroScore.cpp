@@ -209,11 +209,9 @@ std::optional<uint32_t> iAIHeroPlanner::ScoreVisitable(const iRootObj& object, u
     case VK_CREATURE_BANK:
         return s > travel + maxTravel ? std::nullopt : std::optional<uint32_t>(s / 3);
     case VK_GATE: {
-        const int32_t target = GateTargetIfEntrance(static_cast<const iGate&>(visitable));
-        const iDynArray<iGate*>& gates = m_path.World().Gates();
+        const iGate* pair = GateAt(m_path.World(), GateTargetIfEntrance(static_cast<const iGate&>(visitable)));
         // A gate is worth a visit while the land behind it is unknown.
-        if (target < 0 || static_cast<uint32_t>(target) >= gates.GetSize() ||
-            !m_player->Fog().IsUnexplored(gates[static_cast<uint32_t>(target)]->GetPos())) {
+        if (!pair || !m_player->Fog().IsUnexplored(pair->GetPos())) {
             return std::nullopt;
         }
         return s / 5;

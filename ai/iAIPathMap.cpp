@@ -46,6 +46,15 @@ int32_t GateTargetIfExit(const iGate& gate)
     return gate.IsTwoWay() || !gate.IsEntrance() ? gate.GetTarget() : -1;
 }
 
+const iGate* GateAt(const iGameWorld& world, int32_t position)
+{
+    const iDynArray<iGate*>& gates = world.Gates();
+    if (position < 0 || static_cast<uint32_t>(position) >= gates.GetSize()) {
+        return nullptr;
+    }
+    return gates[static_cast<uint32_t>(position)];
+}
+
 iAIPathMap::iAIPathMap(const iGameWorld& world) : m_world(&world)
 {
     const int32_t width = world.GetWidth();
@@ -166,12 +175,12 @@ void iAIPathMap::SetObjectCosts(const iPoint& start, int64_t strength, int32_t o
 void iAIPathMap::ApplyGateRule(const iGate& gate, const iPoint& start, int64_t strength, int32_t ownerId)
 {
     const int32_t target = GateTargetIfEntrance(gate);
-    const iDynArray<iGate*>& gates = m_world->Gates();
-    if (target < 0 || static_cast<uint32_t>(target) >= gates.GetSize()) {
+    const iGate* pair = GateAt(*m_world, target);
+    if (!pair) {
         return;
     }
     const iPoint& cell = gate.GetPos();
-    const iPoint& exit = gates[static_cast<uint32_t>(target)]->GetPos();
+    const iPoint& exit = pair->GetPos();
     if (const iHero* hero = DynamicCast<iHero>(m_world->GetCellObj(exit))) {
         if (hero->GetPos() != start) {
             if (OwnerId(*hero) == ownerId) {

@@ -17,6 +17,8 @@ class iGate;
 int32_t GateTargetIfEntrance(const iGate& gate);
 // The paired gate a hero arrives from at this gate (a two-way gate or an exit), else -1.
 int32_t GateTargetIfExit(const iGate& gate);
+// The gate at the position of the world's gate list; null for -1 or a position past the list.
+const iGate* GateAt(const iGameWorld& world, int32_t position);
 
 // What stands on a cell for the search: an object to act on (pick up, fight, visit), an own hero (met, never
 // walked through), or a gate entrance: cGateMark x (g + 1) for the paired gate g of the world's gate list.
