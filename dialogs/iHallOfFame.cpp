@@ -86,18 +86,16 @@ bool iHallOfFame::Save(const iString& path) const
 
 int32_t iHallOfFame::Insert(const iHallOfFameEntry& entry)
 {
-    for (uint32_t i = 0; i < m_entries.GetSize(); ++i) {
-        if (m_entries[i].score < entry.score) {
-            m_entries.Insert(m_entries.begin() + i, entry);
-            if (m_entries.GetSize() > cMaxEntries) {
-                m_entries.RemoveAt(cMaxEntries);
-            }
-            return int32_t(i);
-        }
+    uint32_t row = 0;
+    while (row < m_entries.GetSize() && m_entries[row].score >= entry.score) {
+        ++row;
     }
-    if (m_entries.GetSize() >= cMaxEntries) {
+    if (row >= cMaxEntries) {
         return -1;
     }
-    m_entries.PushBack(entry);
-    return int32_t(m_entries.GetSize() - 1);
+    m_entries.Insert(m_entries.begin() + row, entry);
+    if (m_entries.GetSize() > cMaxEntries) {
+        m_entries.RemoveAt(cMaxEntries);
+    }
+    return int32_t(row);
 }

@@ -44,9 +44,8 @@ iHallOfFameDlg::iHallOfFameDlg(iViewMgr* viewMgr, const iString& path) : iGameDl
 }
 
 iHallOfFameDlg::iHallOfFameDlg(iViewMgr* viewMgr, const iString& path, const iHallOfFameEntry& entry)
-    : iGameDlg(viewMgr, -1), m_path(path)
+    : iHallOfFameDlg(viewMgr, path)
 {
-    m_table.Load(m_path);
     m_highlighted = m_table.Insert(entry);
     m_table.Save(m_path); // a file that cannot be written stays as it was
 }

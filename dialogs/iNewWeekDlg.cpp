@@ -23,8 +23,7 @@ constexpr int32_t cPlusFiveText = 195;
 
 } // namespace
 
-iNewWeekDlg::iNewWeekDlg(iViewMgr* viewMgr, int32_t frameColour, const iWeekInfo& week)
-    : iGameDlg(viewMgr, frameColour), m_week(week)
+iNewWeekDlg::iNewWeekDlg(iViewMgr* viewMgr, int32_t frameColour, const iWeekInfo& week) : iGameDlg(viewMgr, frameColour)
 {
     const bool plague = week.type == WT_PLAGUE;
     if (week.newMonth) {

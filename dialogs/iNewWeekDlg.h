@@ -29,5 +29,4 @@ private:
     iString m_proclamation;
     iString m_population;
     iString m_creature;
-    iWeekInfo m_week;
 };

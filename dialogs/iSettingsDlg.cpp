@@ -60,9 +60,15 @@ int32_t MasterVolume(int32_t option)
     return option * 256 / 10;
 }
 
+// Where no game runs, nothing besides the settings changes.
+iSettingsEffects gNoEffects;
+
 } // namespace
 
-iSettingsDlg::iSettingsDlg(iViewMgr* viewMgr, iSettingsEffects* effects) : iGameDlg(viewMgr, -1), m_effects(effects) {}
+iSettingsDlg::iSettingsDlg(iViewMgr* viewMgr, iSettingsEffects* effects)
+    : iGameDlg(viewMgr, -1), m_effects(effects ? effects : &gNoEffects)
+{
+}
 
 iString iSettingsDlg::SliderLabel(uint32_t sliderId, int32_t position)
 {
@@ -157,7 +163,7 @@ void iSettingsDlg::OnCommand(iWidget* sender, int32_t code, int32_t param)
         // A tap on a check box reports its new state, then the tap itself: the state is taken once.
         if (id >= CMD_FIRST_CHECK && id < CMD_FIRST_CHECK + cChecks.size() && code == CMD_STATE_CHANGED) {
             gSettings.Set(cChecks[id - CMD_FIRST_CHECK].option, param);
-            if (id == CMD_MAP_GRID && m_effects) {
+            if (id == CMD_MAP_GRID) {
                 m_effects->OnMapGridChanged();
             }
         }
@@ -172,14 +178,10 @@ void iSettingsDlg::ChangeVolume(int32_t value)
     const int32_t volume = MasterVolume(gSettings.Get(iSettings::SoundVolume));
     if (value > 0 && !mixer.IsRunning()) {
         // Whether the sounds load is not asked: without them the effects stay silent.
-        if (m_effects) {
-            m_effects->ReloadSounds();
-        }
+        m_effects->ReloadSounds();
         mixer.Start();
         mixer.SetMasterVolume(volume);
-        if (m_effects) {
-            m_effects->RestartAmbientSounds();
-        }
+        m_effects->RestartAmbientSounds();
     } else {
         mixer.SetMasterVolume(volume); // a mixer turned down to 0 runs on silently until Ok
     }
@@ -189,9 +191,7 @@ void iSettingsDlg::Close()
 {
     iGXApp& app = m_viewMgr->GetApp();
     if (m_sliders[0]->GetPos() == 0 && app.GetMixer().IsRunning()) {
-        if (m_effects) {
-            m_effects->StopAmbientSounds();
-        }
+        m_effects->StopAmbientSounds();
         app.GetMixer().SetMasterVolume(0);
         app.GetMixer().Stop();
     }

@@ -7,6 +7,7 @@
 #include "shell/iSpriteMgr.h"
 #include "shell/iTextComposer.h"
 #include "world/WorldTestData.h"
+#include "world/iCastle.h"
 #include "world/iGameData.h"
 #include "world/iGameWorld.h"
 #include "world/iHero.h"
@@ -120,6 +121,15 @@ protected:
             m_loose.push_back(std::unique_ptr<iHero>(hero));
         }
         return *hero;
+    }
+
+    // A castle of the built game data's template at a cell; it belongs to the player.
+    iCastle& MakeCastle(iPlayer& owner, uint32_t templateIndex, iPoint cell, const char16_t* name)
+    {
+        auto* castle = new iCastle(*BuiltGameData().GetCastleTemplate(templateIndex), cell, name, false, m_world);
+        castle->SetOwner(&owner);
+        owner.AddCastle(castle);
+        return *castle;
     }
 
     uint32_t m_random = 12345;

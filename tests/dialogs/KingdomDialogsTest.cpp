@@ -21,14 +21,6 @@ namespace {
 class KingdomDialogs : public DialogTest
 {
 protected:
-    iCastle& AddCastle(iPlayer& player, uint32_t templateIndex, const char16_t* name)
-    {
-        auto* castle = new iCastle(*BuiltGameData().GetCastleTemplate(templateIndex),
-                                   {4 + 4 * int32_t(player.Castles().GetCount()), 4}, name, false, World());
-        castle->SetOwner(&player);
-        player.AddCastle(castle);
-        return *castle;
-    }
     // The list at the bottom left of the screen, as the bottom bar's portrait opens it.
     void Show(iPopupList* list) { mgr.ShowPopup(list, iPoint(0, 219), iRect(0, 0, 320, 240), PVF_ABOVE | PVF_RIGHT); }
     iPoint RowPoint(const iPopupList& list, int32_t visibleRow)
@@ -127,7 +119,7 @@ TEST_F(KingdomDialogs, ACastlesIncomeIs500GoldAndItsBuiltIncomeBuildings)
 {
     iPlayer& player = MakePlayer(0);
     // Size 2 castles have the Town Hall (500 gold more) and some nations an Ore Mine.
-    iCastle& castle = AddCastle(player, 2, u"Ashford");
+    iCastle& castle = MakeCastle(player, 2, {4, 4}, u"Ashford");
     EXPECT_EQ(FormatResourceList(CastleIncome(castle)), FormatResourceList(iResourceSet{{500, 0, 0, 0, 0, 0, 0}}));
     iResourceSet expected{{500, 0, 0, 0, 0, 0, 0}};
     int32_t income = 0;
@@ -206,8 +198,8 @@ TEST_F(KingdomDialogs, TheCastleListChoosesTheCastleOfTheRow)
 {
     iPlayer& player = MakePlayer(0);
     World().SetCurPlayer(&player);
-    AddCastle(player, 0, u"Harrowgate");
-    iCastle& second = AddCastle(player, 2, u"Ashford");
+    MakeCastle(player, 0, {4, 4}, u"Harrowgate");
+    iCastle& second = MakeCastle(player, 2, {8, 4}, u"Ashford");
     auto* list = new iCastleListPopup(&mgr, World());
     EXPECT_EQ(list->GetSize(), iSize(152, 26 * 2 + 2));
     Show(list);

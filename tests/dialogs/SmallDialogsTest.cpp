@@ -21,15 +21,6 @@ namespace {
 
 class SmallDialogs : public DialogTest
 {
-protected:
-    iCastle& AddCastle(iPlayer& player, iPoint cell, const char16_t* name)
-    {
-        iGameData& data = BuiltGameData();
-        auto* castle = new iCastle(*data.GetCastleTemplate(0), cell, name, false, World());
-        castle->SetOwner(&player);
-        player.AddCastle(castle);
-        return *castle;
-    }
 };
 
 TEST_F(SmallDialogs, TreasureChestOffersGoldAndExperience)
@@ -184,9 +175,9 @@ TEST_F(SmallDialogs, EventMessageEndsWithItsResourcesInYellow)
 TEST_F(SmallDialogs, CastleChoiceTakesOnlyAnUnoccupiedCastle)
 {
     iPlayer& player = MakePlayer(4);
-    AddCastle(player, {2, 2}, u"Harrowgate");
-    iCastle& visited = AddCastle(player, {8, 8}, u"Stonemere");
-    iCastle& free = AddCastle(player, {12, 3}, u"Ashford");
+    MakeCastle(player, 0, {2, 2}, u"Harrowgate");
+    iCastle& visited = MakeCastle(player, 0, {8, 8}, u"Stonemere");
+    iCastle& free = MakeCastle(player, 0, {12, 3}, u"Ashford");
     MakeHero(&player, 0, visited.GetPos());
     iCastleChoiceDlg dialog(&mgr, player, GameText(46), 28);
     EXPECT_EQ(dialog.GetSize(), iSize(220, 203));
