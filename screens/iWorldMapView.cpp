@@ -95,15 +95,15 @@ iWorldMapView::iWorldMapView(iViewMgr* viewMgr, const iGameWorld& world)
     const size_t cells = size_t(std::max(w, 0)) * size_t(std::max(h, 0));
     m_colours.resize(cells);
     m_ownedIndex.assign(cells, 0);
-    iGrid2D<iRootObj*>& objects = const_cast<iGameWorld&>(world).ObjectLayer();
+    const iGrid2D<iRootObj*>& objects = world.ObjectLayer();
     const bool hasObjects = objects.GetWidth() == w && objects.GetHeight() == h;
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
             const size_t i = size_t(y * w + x);
             m_colours[i] = CellColour(iPoint(x, y));
             const iRootObj* obj = hasObjects ? objects.At(x, y) : nullptr;
-            const iOwnable* ownable = obj ? DynamicCast<iOwnable>(obj) : nullptr;
-            const iCastle* castle = obj && !ownable ? DynamicCast<iCastle>(obj) : nullptr;
+            const iOwnable* ownable = DynamicCast<iOwnable>(obj);
+            const iCastle* castle = ownable ? nullptr : DynamicCast<iCastle>(obj);
             if (ownable || castle) {
                 m_owned.push_back({ownable, castle});
                 m_ownedIndex[i] = uint32_t(m_owned.size());
@@ -185,7 +185,7 @@ void iWorldMapView::DrawCells(iDib& surface, const iPoint& origin) const
     const iFogMap* fog = active ? &active->Fog() : nullptr;
     const int32_t fogWidth = fog ? fog->GetGridWidth() : 0;
     const uint8_t inSight = fog && fog->IsFogMode() ? FOG_VISIBLE : FOG_SEEN;
-    const iGrid2D<int8_t>& passable = const_cast<iGameWorld&>(m_world).PassMap();
+    const iGrid2D<int8_t>& passable = m_world.PassMap();
     const bool hasPassMap = passable.GetWidth() == w && passable.GetHeight() == h;
     // Blocks of rows (c + r) between these meet the view vertically, of columns (c - r) between these across.
     const int32_t sumFirst = FloorDiv(v.y - origin.y, z), sumLast = FloorDiv(v.y + v.h - 1 - origin.y, z);
