@@ -15,6 +15,7 @@ constexpr int32_t cPlasmaWidth = 512;
 constexpr int32_t cPlasmaHeight = 256;
 constexpr int32_t cBumpWidth = iMenuRelief::cWidth + 2;
 constexpr int32_t cBumpHeight = iMenuRelief::cHeight + 2;
+constexpr float cTimeStep = 0.03f; // the lights' time a frame moves on
 
 // The light formulas work in single precision on double-precision sines, cosines and powers.
 float Cos(double a)
@@ -71,7 +72,6 @@ int32_t iMenuRelief::DefaultRandom()
 void iMenuRelief::Init(const iReliefRandom& random)
 {
     m_time = 0.0f;
-    m_timeStep = 0.03f;
     BuildBumpMap(random);
     BuildLightMap();
     BuildShadeTable();
@@ -147,7 +147,7 @@ void iMenuRelief::Compose(iDib& surface)
     for (int32_t y = 0; y < height; ++y) {
         ComposeRow(surface.GetPtr(iPoint(0, y)), y, width, lights);
     }
-    m_time += m_timeStep;
+    m_time += cTimeStep;
 }
 
 // A light's spot lies at the window's centre where (slope + offset + pixel - light centre) is 128 on both axes,

@@ -74,5 +74,4 @@ private:
     std::array<uint8_t, 256 * 256> m_shade{};
     int32_t m_cx = 0, m_cy = 0; // the lights' centre
     float m_time = 0.0f;
-    float m_timeStep = 0.03f;
 };
