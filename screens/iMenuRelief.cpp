@@ -31,13 +31,8 @@ float Pow(float a, double b)
     return float(std::pow(double(a), b));
 }
 
-} // namespace
-
-void FillPlasma(iGrid2D<uint8_t>& grid, const iReliefRandom& random)
-{
-    PlasmaCell(grid, 0, 0, grid.GetWidth() << 8, grid.GetHeight() << 8, 32, 32, 32, 32, random);
-}
-
+// One cell of the plasma in 8.8 fixed point (256 = one pixel) with its four corner heights (top left, top
+// right, bottom right, bottom left): a displaced centre and plain edge midpoints, then the four quarters.
 void PlasmaCell(iGrid2D<uint8_t>& grid, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c0, int32_t c1, int32_t c2,
                 int32_t c3, const iReliefRandom& random)
 {
@@ -62,6 +57,13 @@ void PlasmaCell(iGrid2D<uint8_t>& grid, int32_t x, int32_t y, int32_t w, int32_t
     PlasmaCell(grid, x + hw, y, hw, hh, t, c1, r, m, random);
     PlasmaCell(grid, x + hw, y + hh, hw, hh, m, r, c2, b, random);
     PlasmaCell(grid, x, y + hh, hw, hh, l, m, b, c3, random);
+}
+
+} // namespace
+
+void FillPlasma(iGrid2D<uint8_t>& grid, const iReliefRandom& random)
+{
+    PlasmaCell(grid, 0, 0, grid.GetWidth() << 8, grid.GetHeight() << 8, 32, 32, 32, 32, random);
 }
 
 int32_t iMenuRelief::DefaultRandom()
