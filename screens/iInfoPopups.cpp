@@ -80,6 +80,13 @@ void DrawPicture(iDib& surface, const iRect& content, int32_t sprite)
     gSpriteMgr.Draw(uint32_t(sprite), surface, iPoint(content.x + content.w / 2 - 16, content.y + 15));
 }
 
+// A wrapped text in the middle of the box's height.
+void DrawWrappedMiddle(iDib& surface, const iTextStyle& style, const iString& text, const iRect& box)
+{
+    const int32_t height = WrappedHeight(text, box.w, style);
+    gTextComposer.DrawWrapped(style, surface, text, iRect(box.x, box.y + box.h / 2 - height / 2, box.w, height));
+}
+
 int32_t OwnerId(const iPlayer* owner)
 {
     return owner ? owner->GetId() : -1;
@@ -96,9 +103,7 @@ iSize iTextPopup::GetContentSize() const
 
 void iTextPopup::DrawContent(const iRect& content)
 {
-    const int32_t height = WrappedHeight(m_text, content.w, cBodyStyle);
-    gTextComposer.DrawWrapped(cBodyStyle, m_viewMgr->GetSurface(), m_text,
-                              iRect(content.x, content.y + content.h / 2 - height / 2, content.w, height));
+    DrawWrappedMiddle(m_viewMgr->GetSurface(), cBodyStyle, m_text, content);
 }
 
 iMonsterPopup::iMonsterPopup(iViewMgr* viewMgr, const iMapMonster& monster, const iHero* hero, int32_t level)
@@ -132,9 +137,7 @@ void iMonsterPopup::DrawContent(const iRect& content)
 {
     iDib& surface = m_viewMgr->GetSurface();
     if (m_mood.Empty()) {
-        const int32_t height = WrappedHeight(m_army, content.w, cBodyStyle);
-        gTextComposer.DrawWrapped(cBodyStyle, surface, m_army,
-                                  iRect(content.x, content.y + content.h / 2 - height / 2, content.w, height));
+        DrawWrappedMiddle(surface, cBodyStyle, m_army, content);
         return;
     }
     iRect box(content.x, content.y + 5, content.w, content.h);

@@ -15,6 +15,7 @@ constexpr int32_t cPlasmaWidth = 512;
 constexpr int32_t cPlasmaHeight = 256;
 constexpr int32_t cBumpWidth = iMenuRelief::cWidth + 2;
 constexpr int32_t cBumpHeight = iMenuRelief::cHeight + 2;
+constexpr float cTimeStep = 0.03f; // the lights' time a frame moves on
 
 // The light formulas work in single precision on double-precision sines, cosines and powers.
 float Cos(double a)
@@ -30,13 +31,8 @@ float Pow(float a, double b)
     return float(std::pow(double(a), b));
 }
 
-} // namespace
-
-void FillPlasma(iGrid2D<uint8_t>& grid, const iReliefRandom& random)
-{
-    PlasmaCell(grid, 0, 0, grid.GetWidth() << 8, grid.GetHeight() << 8, 32, 32, 32, 32, random);
-}
-
+// One cell of the plasma in 8.8 fixed point (256 = one pixel) with its four corner heights (top left, top
+// right, bottom right, bottom left): a displaced centre and plain edge midpoints, then the four quarters.
 void PlasmaCell(iGrid2D<uint8_t>& grid, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c0, int32_t c1, int32_t c2,
                 int32_t c3, const iReliefRandom& random)
 {
@@ -63,6 +59,13 @@ void PlasmaCell(iGrid2D<uint8_t>& grid, int32_t x, int32_t y, int32_t w, int32_t
     PlasmaCell(grid, x, y + hh, hw, hh, l, m, b, c3, random);
 }
 
+} // namespace
+
+void FillPlasma(iGrid2D<uint8_t>& grid, const iReliefRandom& random)
+{
+    PlasmaCell(grid, 0, 0, grid.GetWidth() << 8, grid.GetHeight() << 8, 32, 32, 32, 32, random);
+}
+
 int32_t iMenuRelief::DefaultRandom()
 {
     return std::rand() % 32768;
@@ -71,7 +74,6 @@ int32_t iMenuRelief::DefaultRandom()
 void iMenuRelief::Init(const iReliefRandom& random)
 {
     m_time = 0.0f;
-    m_timeStep = 0.03f;
     BuildBumpMap(random);
     BuildLightMap();
     BuildShadeTable();
@@ -147,7 +149,7 @@ void iMenuRelief::Compose(iDib& surface)
     for (int32_t y = 0; y < height; ++y) {
         ComposeRow(surface.GetPtr(iPoint(0, y)), y, width, lights);
     }
-    m_time += m_timeStep;
+    m_time += cTimeStep;
 }
 
 // A light's spot lies at the window's centre where (slope + offset + pixel - light centre) is 128 on both axes,

@@ -16,10 +16,6 @@ using iReliefRandom = std::function<int32_t()>;
 
 // Fills the grid with plasma heights, corners 32, from the random numbers in the order of the recursion.
 void FillPlasma(iGrid2D<uint8_t>& grid, const iReliefRandom& random);
-// One cell of the plasma in 8.8 fixed point (256 = one pixel) with its four corner heights (top left, top
-// right, bottom right, bottom left): a displaced centre and plain edge midpoints, then the four quarters.
-void PlasmaCell(iGrid2D<uint8_t>& grid, int32_t x, int32_t y, int32_t w, int32_t h, int32_t c0, int32_t c1, int32_t c2,
-                int32_t c3, const iReliefRandom& random);
 
 // Every table is built once by Init; a frame is then table lookups alone, only the lights' places being
 // computed anew. The tables live inside the object (about 500 KB), so it belongs on the heap.
@@ -74,5 +70,4 @@ private:
     std::array<uint8_t, 256 * 256> m_shade{};
     int32_t m_cx = 0, m_cy = 0; // the lights' centre
     float m_time = 0.0f;
-    float m_timeStep = 0.03f;
 };

@@ -95,15 +95,22 @@ iWorldMapView::iWorldMapView(iViewMgr* viewMgr, const iGameWorld& world)
     const size_t cells = size_t(std::max(w, 0)) * size_t(std::max(h, 0));
     m_colours.resize(cells);
     m_ownedIndex.assign(cells, 0);
-    iGrid2D<iRootObj*>& objects = const_cast<iGameWorld&>(world).ObjectLayer();
+    const iGrid2D<iRootObj*>& objects = world.ObjectLayer();
     const bool hasObjects = objects.GetWidth() == w && objects.GetHeight() == h;
+    const iGrid2D<int8_t>& passable = world.PassMap();
+    const bool hasPassMap = passable.GetWidth() == w && passable.GetHeight() == h;
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
             const size_t i = size_t(y * w + x);
-            m_colours[i] = CellColour(iPoint(x, y));
+            uint16_t colour = CellColour(iPoint(x, y));
+            if (CellDecoration(world.At(x, y)) != cNoDecoration) {
+                const bool blocked = hasPassMap && passable.At(x, y) == -1;
+                colour = BlendToward(colour, 0x0000, blocked ? cImpassableShade : cDecorationShade);
+            }
+            m_colours[i] = colour;
             const iRootObj* obj = hasObjects ? objects.At(x, y) : nullptr;
-            const iOwnable* ownable = obj ? DynamicCast<iOwnable>(obj) : nullptr;
-            const iCastle* castle = obj && !ownable ? DynamicCast<iCastle>(obj) : nullptr;
+            const iOwnable* ownable = DynamicCast<iOwnable>(obj);
+            const iCastle* castle = ownable ? nullptr : DynamicCast<iCastle>(obj);
             if (ownable || castle) {
                 m_owned.push_back({ownable, castle});
                 m_ownedIndex[i] = uint32_t(m_owned.size());
@@ -185,8 +192,6 @@ void iWorldMapView::DrawCells(iDib& surface, const iPoint& origin) const
     const iFogMap* fog = active ? &active->Fog() : nullptr;
     const int32_t fogWidth = fog ? fog->GetGridWidth() : 0;
     const uint8_t inSight = fog && fog->IsFogMode() ? FOG_VISIBLE : FOG_SEEN;
-    const iGrid2D<int8_t>& passable = const_cast<iGameWorld&>(m_world).PassMap();
-    const bool hasPassMap = passable.GetWidth() == w && passable.GetHeight() == h;
     // Blocks of rows (c + r) between these meet the view vertically, of columns (c - r) between these across.
     const int32_t sumFirst = FloorDiv(v.y - origin.y, z), sumLast = FloorDiv(v.y + v.h - 1 - origin.y, z);
     const int32_t diffFirst = FloorDiv(v.x - origin.x, z) - 1, diffLast = FloorDiv(v.x + v.w - 1 - origin.x, z);
@@ -210,10 +215,6 @@ void iWorldMapView::DrawCells(iDib& surface, const iPoint& origin) const
             }
             const int32_t i = r * w + c;
             uint16_t colour = m_colours[size_t(i)];
-            if (CellDecoration(m_world.At(c, r)) != cNoDecoration) {
-                const bool blocked = hasPassMap && passable.At(c, r) == -1;
-                colour = BlendToward(colour, 0x0000, blocked ? cImpassableShade : cDecorationShade);
-            }
             if (outOfSight) {
                 colour = BlendToward(colour, 0x0000, cOutOfSightShade);
             } else if (const std::optional<int32_t> owner = OwnerOn(i)) {

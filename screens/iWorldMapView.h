@@ -41,7 +41,8 @@ public:
     static constexpr int32_t cMinZoom = 1;
     static constexpr int32_t cMaxZoom = 4;
 
-    // The world's map as it is now (the colours are not made again while the view lives); zoom 3, centre (0, 0).
+    // The world's map as it is now (the colours, with the shade of decorations and of impassable cells, are not
+    // made again while the view lives); zoom 3, centre (0, 0).
     iWorldMapView(iViewMgr* viewMgr, const iGameWorld& world);
 
     // The cell clamped into the map.
@@ -81,7 +82,9 @@ private:
     };
 
     const iGameWorld& m_world;
-    std::vector<uint16_t> m_colours; // per cell, row by row
+    // Per cell, row by row, the block's colour in sight: CellColour, darkened again under a decoration, more so
+    // on an impassable cell.
+    std::vector<uint16_t> m_colours;
     std::vector<iOwnedCell> m_owned;
     std::vector<uint32_t> m_ownedIndex;
     int32_t m_zoom = 3;

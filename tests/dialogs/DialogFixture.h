@@ -82,6 +82,11 @@ protected:
         return [this] { PostClose(); };
     }
     Step Check(std::function<void()> check) { return check; }
+    // A check that the top dialog is a T.
+    template <class T> Step Expect(const char* what)
+    {
+        return Check([this, what] { EXPECT_NE(dynamic_cast<T*>(mgr.TopModal()), nullptr) << what; });
+    }
 
     iPoint ChildCentre(uint32_t id)
     {

@@ -126,8 +126,7 @@ TEST_F(CastleGame, TheGameMenusRowsActAsOnTheMap)
     Tap(316, 7); // the menu button at the top bar's right end
     auto* menu = dynamic_cast<iGameMenuPopup*>(mgr.GetPopup());
     ASSERT_NE(menu, nullptr);
-    Script(
-        {Check([this] { EXPECT_NE(dynamic_cast<iKingdomOverviewDlg*>(mgr.TopModal()), nullptr); }), TapButton(DRC_OK)});
+    Script({Expect<iKingdomOverviewDlg>("the kingdom overview"), TapButton(DRC_OK)});
     const iRect rows = menu->GetScreenRect();
     Tap(rows.x + 60, rows.y + 1 + 18 * iGameMenuPopup::ROW_KINGDOM + 9);
     EXPECT_EQ(mgr.GetPopup(), nullptr);

@@ -25,10 +25,6 @@ protected:
         RemoveFile(iHallOfFame::DefaultPath());
         GameTest::TearDown();
     }
-    template <class T> Step Expect(const char* what)
-    {
-        return Check([this, what] { EXPECT_NE(dynamic_cast<T*>(mgr.TopModal()), nullptr) << what; });
-    }
 };
 
 TEST_F(GameKingdomEvents, AVictoryEntersTheGameIntoTheHallOfFame)

@@ -44,10 +44,6 @@ protected:
         EXPECT_TRUE(game.World().SaveImage(image));
         return {reinterpret_cast<const char*>(image.GetData()), image.GetSize()};
     }
-    template <class T> Step Expect(const char* what)
-    {
-        return Check([this, what] { EXPECT_NE(dynamic_cast<T*>(mgr.TopModal()), nullptr) << what; });
-    }
     Step TapSlot(int32_t slot)
     {
         return [this, slot] {

@@ -31,10 +31,6 @@ protected:
         ScreenTest::TearDown();
     }
 
-    template <class T> Step Expect(const char* what)
-    {
-        return Check([this, what] { EXPECT_NE(dynamic_cast<T*>(mgr.TopModal()), nullptr) << what; });
-    }
     // A tap on the row of "The Ford of Tarn", wherever the list sorts it.
     Step TapTheFord()
     {

@@ -44,10 +44,6 @@ protected:
             PostTap(list.x + 60, list.y + 15 * slot + 7);
         };
     }
-    template <class T> Step Expect(const char* what)
-    {
-        return Check([this, what] { EXPECT_NE(dynamic_cast<T*>(mgr.TopModal()), nullptr) << what; });
-    }
 
     ScenarioWorld scenario{"ford_of_tarn.twm"};
     TempFolder folder;

@@ -48,11 +48,6 @@ protected:
         const iPoint p = view->BlockOrigin(cell);
         return PixelAt(p.x, p.y);
     }
-    void Press(iWidget& button)
-    {
-        const iRect r = button.GetScreenRect();
-        Tap(r.x + r.w / 2, r.y + r.h / 2);
-    }
     iWidget& Bar() { return *view->GetChildById(iWorldMapToolbar::cId); }
 
     std::unique_ptr<iWorldMapView> view;
@@ -65,7 +60,7 @@ TEST_F(WorldMapTest, EveryPixelOfABlockLeadsToItsCell)
     Begin();
     for (int32_t zoom = 1; zoom <= 4; ++zoom) {
         while (view->GetZoom() != zoom) {
-            Press(
+            TapWidget(
                 *Bar().GetChildById(view->GetZoom() < zoom ? iWorldMapView::CMD_ZOOM_IN : iWorldMapView::CMD_ZOOM_OUT));
         }
         view->SetCenter({6, 9});
@@ -82,7 +77,7 @@ TEST_F(WorldMapTest, EveryPixelOfABlockLeadsToItsCell)
         }
     }
     // Left of the centre column as on its right: the right half of cell (1, 4)'s block at zoom 3.
-    Press(*Bar().GetChildById(iWorldMapView::CMD_ZOOM_OUT)); // from 4 to 3
+    TapWidget(*Bar().GetChildById(iWorldMapView::CMD_ZOOM_OUT)); // from 4 to 3
     ASSERT_EQ(view->GetZoom(), 3);
     view->SetCenter({0, 0});
     EXPECT_EQ(view->CellAt(view->BlockOrigin({1, 4}) + iPoint(5, 1)), iPoint(1, 4));
@@ -95,13 +90,13 @@ TEST_F(WorldMapTest, ZoomRunsFromOneToFourAndADisabledButtonDoesNothing)
     iWidget& in = *Bar().GetChildById(iWorldMapView::CMD_ZOOM_IN);
     iWidget& out = *Bar().GetChildById(iWorldMapView::CMD_ZOOM_OUT);
     EXPECT_EQ(view->GetZoom(), 3);
-    Press(in);
+    TapWidget(in);
     EXPECT_EQ(view->GetZoom(), 4);
     EXPECT_FALSE(in.IsEnabled());
-    Press(in);
+    TapWidget(in);
     EXPECT_EQ(view->GetZoom(), 4);
     for (int i = 0; i < 4; ++i) {
-        Press(out);
+        TapWidget(out);
     }
     EXPECT_EQ(view->GetZoom(), 1);
     EXPECT_FALSE(out.IsEnabled());
@@ -178,7 +173,7 @@ TEST_F(WorldMapTest, TheBackButtonReturnsToTheAdventureMap)
 {
     play.Player(0);
     Begin();
-    Press(*Bar().GetChildById(iWorldMapView::CMD_BACK));
+    TapWidget(*Bar().GetChildById(iWorldMapView::CMD_BACK));
     EXPECT_EQ(host.returns, std::vector<int32_t>{GV_OVERVIEW});
 }
 
