@@ -54,6 +54,12 @@ awk '/^gains player 0 castles/ { if ($5 != "1->1" && $5 != "1->0") bad = 1 } END
 "$tools/autoplay" >/dev/null 2>&1 && fail "no map was accepted"
 "$tools/autoplay" "$work/none.twm" >/dev/null 2>&1 && fail "a missing map was accepted"
 "$tools/autoplay" "$ford" --days zero >/dev/null 2>&1 && fail "a bad day count was accepted"
+# A folder for the saved games that cannot be made is named in a message, not an abort.
+: >"$work/file"
+status=0
+"$tools/autoplay" "$ford" --days 1 --save-every-day "$work/file/saves" >/dev/null 2>"$work/nofolder" || status=$?
+[ "$status" = 1 ] && grep -q "^autoplay: cannot make .*file/saves" "$work/nofolder" ||
+    fail "a folder that cannot be made did not give its message and exit 1"
 
 [ "$failures" = 0 ] || exit 1
 echo "autoplay: all checks passed"

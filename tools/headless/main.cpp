@@ -171,7 +171,12 @@ int main(int argc, char** argv)
         return 1;
     }
     if (!options.saveDir.empty()) {
-        std::filesystem::create_directories(options.saveDir);
+        std::error_code made;
+        std::filesystem::create_directories(options.saveDir, made);
+        if (made) {
+            std::cerr << "autoplay: cannot make " << options.saveDir << ": " << made.message() << "\n";
+            return 1;
+        }
     }
 
     iAutoplayGame game(data, options.seed, options.passiveHumans);
